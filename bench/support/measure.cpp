@@ -1,0 +1,54 @@
+#include "support/measure.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+#include <unistd.h>
+
+namespace vantrell {
+
+double BestSeconds(int runs, const std::function<void()> &work)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+    }
+    return best;
+}
+
+double ProcessorSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double ResidentKiB(qint64 processId)
+{
+    QFile sizes(QString("/proc/%1/statm").arg(processId != 0 ? processId : getpid()));
+    sizes.open(QIODevice::ReadOnly);
+    const double pages = sizes.readAll().split(' ').value(1).toDouble();
+    return pages * double(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+void Report::Figure(const QString &name, double value, const QString &unit)
+{
+    std::printf("%-56s %10.2f %s\n", qUtf8Printable(name), value, qUtf8Printable(unit));
+    std::fflush(stdout);
+}
+
+void Report::AtMost(const QString &name, double value, double limit, const QString &unit)
+{
+    const bool kept = value <= limit;
+    m_missedLimit = m_missedLimit || !kept;
+    Figure(name, value,
+           QString("%1 (limit %2: %3)").arg(unit).arg(limit).arg(kept ? "ok" : "MISSED"));
+}
+
+} // namespace vantrell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vantrell {
+
+/// The shortest of several runs, in seconds: the one that the machine disturbed least.
+double BestSeconds(int runs, const std::function<void()> &work);
+
+/// The processor time that this process has used, in seconds.
+double ProcessorSeconds();
+
+/// The memory that a process holds, in KiB; by default this one.
+double ResidentKiB(qint64 processId = 0);
+
+/// Prints a benchmark's figures and remembers whether they kept their limits.
+class Report
+{
+public:
+    void Figure(const QString &name, double value, const QString &unit);
+    void AtMost(const QString &name, double value, double limit, const QString &unit);
+
+    int ExitCode() const { return m_missedLimit ? 1 : 0; }
+
+private:
+    bool m_missedLimit = false;
+};
+
+} // namespace vantrell

@@ -1,0 +1,85 @@
+#include "platform/desktop/files.h"
+
+#include "platform/desktop/failure.h"
+#include "platform/desktop/paths.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace vantrell {
+
+namespace {
+
+// Far above any text or document of a show, and far below what would exhaust the memory.
+constexpr qint64 LargestFile = qint64(256) * 1024 * 1024;
+
+QString DecodeWindows1252(const QByteArray &bytes)
+{
+    // The code page is Latin-1 but for these 32 characters, from 0x80 on.
+    constexpr QStringView Differences = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
+                                        u"\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+    QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    for (QChar &character : text) {
+        const int index = character.unicode() - 0x80;
+        if (index >= 0 && index < Differences.size())
+            character = Differences[index];
+    }
+    return text;
+}
+
+Failure FileFailure(const QFileDevice &file)
+{
+    return Failure(file.errorString() + ": " + file.fileName());
+}
+
+} // namespace
+
+QString WithCrLf(QString text)
+{
+    return text.replace(CrLf, "\n").replace('\n', CrLf);
+}
+
+QString WithLf(QString text)
+{
+    return text.replace(CrLf, "\n").replace('\r', '\n');
+}
+
+QString DecodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(RequireFile(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileFailure(file);
+    if (file.size() > LargestFile)
+        throw Failure("File is too large: " + path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileFailure(file);
+    return bytes;
+}
+
+QString ReadTextFile(const QString &path)
+{
+    return WithCrLf(DecodeText(ReadFile(path)));
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileFailure(file);
+}
+
+void WriteTextFile(const QString &path, const QString &text)
+{
+    WriteFile(path, text.toUtf8());
+}
+
+} // namespace vantrell

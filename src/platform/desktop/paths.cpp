@@ -1,0 +1,105 @@
+#include "platform/desktop/paths.h"
+
+#include "platform/desktop/failure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+
+namespace vantrell {
+
+namespace {
+
+enum class Entry { File, Folder };
+
+qsizetype LastSeparator(const QString &path)
+{
+    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+
+bool Exists(const QString &path, Entry entry)
+{
+    const QFileInfo info(path);
+    return entry == Entry::File ? info.isFile() : info.isDir();
+}
+
+std::optional<QString> FindInFolder(const QString &folder, const QString &name, Entry entry)
+{
+    if (Exists(folder + name, entry))
+        return folder + name;
+    const QDir::Filters wanted = entry == Entry::File ? QDir::Files : QDir::Dirs;
+    const QStringList names = QDir(folder).entryList(wanted | QDir::Hidden, QDir::Name);
+    for (const QString &candidate : names) {
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Find(QString path, Entry entry)
+{
+    // Qt would look a leading colon up among the program's own resources.
+    if (path.isEmpty() || path.contains(QChar::Null) || path.startsWith(':'))
+        return std::nullopt;
+    if (Exists(path, entry))
+        return path;
+
+    QStringList names = path.replace('\\', '/').split('/');
+    const QString last = names.takeLast();
+    QString folder;
+    for (const QString &name : std::as_const(names)) {
+        const auto found = name.isEmpty() ? folder : FindInFolder(folder, name, Entry::Folder);
+        if (!found)
+            return std::nullopt;
+        folder = *found + '/';
+    }
+    return FindInFolder(folder, last, entry);
+}
+
+} // namespace
+
+QString FileNameOf(const QString &path)
+{
+    return path.mid(LastSeparator(path) + 1);
+}
+
+QString FolderOf(const QString &path)
+{
+    return path.left(LastSeparator(path) + 1);
+}
+
+QString WithSeparator(const QString &folder)
+{
+    return FileNameOf(folder).isEmpty() ? folder : folder + '/';
+}
+
+QString WithDefaultEnding(const QString &path, const QString &ending)
+{
+    return FileNameOf(path).contains('.') ? path : path + ending;
+}
+
+std::optional<QString> FindFile(const QString &path)
+{
+    return Find(path, Entry::File);
+}
+
+std::optional<QString> FindFolder(const QString &path)
+{
+    return Find(path, Entry::Folder);
+}
+
+QString RequireFile(const QString &path)
+{
+    const auto found = FindFile(path);
+    if (!found)
+        throw Failure("File not found: " + path);
+    return QFileInfo(*found).absoluteFilePath();
+}
+
+QString ProgramFolder()
+{
+    return WithSeparator(QCoreApplication::applicationDirPath());
+}
+
+} // namespace vantrell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Stored paths come from other machines too: both "/" and "\" separate, and letter case may not
+// match the disk.
+
+namespace vantrell {
+
+/// The part after the last separator.
+QString FileNameOf(const QString &path);
+
+/// The part up to and including the last separator; empty for a bare name.
+QString FolderOf(const QString &path);
+
+/// The folder with a closing separator. An empty folder, the current one, stays empty.
+QString WithSeparator(const QString &folder);
+
+/// Appends an ending such as ".txt" when the file name has none.
+QString WithDefaultEnding(const QString &path, const QString &ending);
+
+/// The path of an existing regular file as it is spelled on disk. The exact name is tried first.
+std::optional<QString> FindFile(const QString &path);
+
+/// Like FindFile(), for a folder.
+std::optional<QString> FindFolder(const QString &path);
+
+/// The absolute path of an existing regular file. Throws Failure when there is none.
+QString RequireFile(const QString &path);
+
+/// The folder that holds the running program, with a closing separator.
+QString ProgramFolder();
+
+} // namespace vantrell
