@@ -1,0 +1,162 @@
+#include "platform/pictures/picture_loader.h"
+
+#include "decoder/wire/picture_wire.h"
+#include "platform/desktop/failure.h"
+#include "platform/desktop/files.h"
+#include "platform/desktop/paths.h"
+#include "platform/pictures/decoded_picture.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <algorithm>
+#include <array>
+
+namespace vantrell {
+
+namespace {
+
+using Endings = std::initializer_list<const char *>;
+
+constexpr Endings IconEndings = {"ico", "cur"};
+constexpr Endings DecoderEndings = {"cal", "eps", "ica", "img", "mac", "msp", "pcd",
+                                    "pct", "pcx", "psd", "ras", "tga", "wmf", "wpg"};
+constexpr Endings UnpublishedEndings = {"art", "cmp", "fxs", "mtx"};
+
+// Each of these starts with a signature that no other of our formats can start with.
+constexpr std::array SignedFormats = {"jpeg", "bmp", "gif", "tiff", "png"};
+
+// A pixel of a deep TIFF takes eight bytes.
+constexpr int MostMegabytes = wire::MostPixels * 8 / 1'000'000;
+
+class PictureFile
+{
+public:
+    explicit PictureFile(const QString &path);
+
+    QImage Read(const std::stop_token &stop);
+
+    /// Empty when the header does not tell.
+    QSize SizeInHeader() const;
+
+private:
+    bool EndsIn(Endings endings) const;
+    bool SelectFormat(const char *format);
+    QImage ReadPage();
+    QImage ReadLargestIcon();
+
+    QFile m_file;
+    QString m_ending;
+    QImageReader m_reader;
+    bool m_isSigned = false;
+};
+
+PictureFile::PictureFile(const QString &path) : m_file(path), m_ending(path.right(3).toLower())
+{
+    if (EndsIn(UnpublishedEndings))
+        throw Failure("This picture format cannot be read.");
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw Failure(m_file.errorString());
+    QImageReader::setAllocationLimit(MostMegabytes);
+    m_reader.setAutoDetectImageFormat(false);
+    m_reader.setAutoTransform(true);
+    m_isSigned = std::any_of(SignedFormats.begin(), SignedFormats.end(),
+                             [this](const char *format) { return SelectFormat(format); });
+}
+
+QImage PictureFile::Read(const std::stop_token &stop)
+{
+    if (m_isSigned)
+        return ReadPage();
+    if (EndsIn(IconEndings) && SelectFormat("ico"))
+        return ReadLargestIcon();
+    if (EndsIn(DecoderEndings))
+        return DecodePicture(m_ending, ReadFile(m_file.fileName()), stop);
+    throw Failure("The file is not a picture.");
+}
+
+QSize PictureFile::SizeInHeader() const
+{
+    const QSize size = m_isSigned ? m_reader.size() : QSize();
+    if (!wire::IsAcceptableSize(size.width(), size.height()))
+        return {};
+    const bool liesOnItsSide = m_reader.transformation() & QImageIOHandler::TransformationRotate90;
+    return liesOnItsSide ? size.transposed() : size;
+}
+
+bool PictureFile::EndsIn(Endings endings) const
+{
+    return std::find(endings.begin(), endings.end(), m_ending) != endings.end();
+}
+
+bool PictureFile::SelectFormat(const char *format)
+{
+    m_file.reset();
+    m_reader.setDevice(&m_file);
+    m_reader.setFormat(format);
+    return m_reader.canRead();
+}
+
+QImage PictureFile::ReadPage()
+{
+    const QSize size = m_reader.size();
+    if (!size.isEmpty() && !wire::IsAcceptableSize(size.width(), size.height()))
+        throw Failure("The picture is too large.");
+    QImage picture = m_reader.read();
+    if (picture.isNull())
+        throw Failure("The picture is damaged.");
+    return picture;
+}
+
+QImage PictureFile::ReadLargestIcon()
+{
+    const auto rank = [](const QImage &icon) {
+        // Qt gives every entry 32 bits, and notes the depth that it had in the file.
+        return std::pair(icon.width() * icon.height(), icon.text("_q_icoOrigDepth").toInt());
+    };
+    QImage best;
+    for (int entry = 0; entry < m_reader.imageCount() && m_reader.jumpToImage(entry); ++entry)
+        best = std::max(best, m_reader.read(),
+                        [&rank](const QImage &a, const QImage &b) { return rank(a) < rank(b); });
+    if (best.isNull())
+        throw Failure("The picture is damaged.");
+    return best;
+}
+
+QImage ReadyToPaint(QImage picture)
+{
+    // Qt takes a name like "logo@2x.gif" to mean a picture of half the size.
+    picture.setDevicePixelRatio(1);
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+    return picture;
+}
+
+template <typename Step>
+auto WithPictureFile(const QString &path, Step step)
+{
+    const QString found = RequireFile(path);
+    try {
+        PictureFile file(found);
+        return step(file);
+    } catch (const Failure &failure) {
+        throw Failure("Cannot read " + FileNameOf(found) + ": " + failure.Description());
+    }
+}
+
+} // namespace
+
+QImage LoadPicture(const QString &path, const std::stop_token &stop)
+{
+    return ReadyToPaint(WithPictureFile(path, [&](PictureFile &file) { return file.Read(stop); }));
+}
+
+QSize PictureSize(const QString &path, const std::stop_token &stop)
+{
+    return WithPictureFile(path, [&](PictureFile &file) {
+        const QSize size = file.SizeInHeader();
+        return size.isEmpty() ? file.Read(stop).size() : size;
+    });
+}
+
+} // namespace vantrell
