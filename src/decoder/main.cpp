@@ -1,15 +1,23 @@
+#include "decoder/confinement.h"
+#include "decoder/pictures/picture_job.h"
 #include "decoder/refusal.h"
 #include "decoder/wire/outcome.h"
+#include "decoder/wire/picture_wire.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+
+#include <cstdlib>
 
 using namespace vantrell;
 
 namespace {
 
-QByteArray RunJob(const QString &job, const QStringList &, const QByteArray &)
+QByteArray RunJob(const QString &job, const QStringList &arguments, const QByteArray &input)
 {
+    if (job == wire::PictureJob)
+        return decoder::RunPictureJob(arguments.value(0), input);
     throw decoder::Refusal("Unknown job: " + job);
 }
 
@@ -20,24 +28,25 @@ QByteArray ReadInput()
     return input.readAll();
 }
 
-int Finish(wire::Outcome outcome, const QByteArray &bytes)
+int Finish(QFile &output, wire::Outcome outcome, const QByteArray &bytes)
 {
-    QFile output;
-    output.open(stdout, QIODevice::WriteOnly);
-    output.write(bytes);
-    return outcome;
+    return output.write(bytes) == bytes.size() ? outcome : EXIT_FAILURE;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+    decoder::Confine();
+    QFile output;
+    decoder::ReserveStandardOutput(output);
+
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
     try {
-        return Finish(wire::Answered, RunJob(arguments.value(0), arguments.mid(1), ReadInput()));
+        const QByteArray answer = RunJob(arguments.value(1), arguments.mid(2), ReadInput());
+        return Finish(output, wire::Answered, answer);
     } catch (const decoder::Refusal &refusal) {
-        return Finish(wire::Refused, refusal.what());
+        return Finish(output, wire::Refused, refusal.what());
     }
 }

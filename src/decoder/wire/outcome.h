@@ -13,4 +13,7 @@ enum Outcome {
 /// A job that runs longer than this is ended.
 inline constexpr std::chrono::seconds Deadline{20};
 
+/// So is a job that writes more bytes than this.
+inline constexpr long long LongestAnswer = 600'000'000;
+
 } // namespace vantrell::wire

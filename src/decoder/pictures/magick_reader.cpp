@@ -1,0 +1,94 @@
+#include "decoder/pictures/magick_reader.h"
+
+#include "decoder/pictures/font_map.h"
+#include "decoder/wire/picture_wire.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include <magick/api.h>
+
+namespace vantrell::decoder {
+
+namespace {
+
+// The formats we read, and those that they wrap. Any other coder is a way out: a WPG can embed
+// PostScript or SVG, and those can name files and addresses.
+constexpr std::array<std::string_view, 11> AllowedCoders = {
+    "BMP", "CALS", "DIB", "JPEG", "MAC", "MIFF", "PCD", "PICT", "TIFF", "WMF", "WPG"};
+
+MagickPassFail ConfirmAccess(const ConfirmAccessMode mode, const char *, ExceptionInfo *)
+{
+    return mode == FileReadConfirmAccessMode || mode == FileWriteConfirmAccessMode;
+}
+
+void UnregisterOtherCoders(ExceptionInfo &problem)
+{
+    MagickInfo **coders = GetMagickInfoArray(&problem);
+    for (MagickInfo **coder = coders; coder && *coder; ++coder) {
+        const char *name = (*coder)->name;
+        if (std::find(AllowedCoders.begin(), AllowedCoders.end(), name) == AllowedCoders.end())
+            UnregisterMagickInfo(name);
+    }
+    MagickFree(coders);
+}
+
+void StartMagick(ExceptionInfo &problem)
+{
+    qputenv("MAGICK_CONFIGURE_PATH", QFile::encodeName(WriteFontMap()));
+    InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, &problem);
+    SetMagickResourceLimit(PixelsResource, wire::MostPixels);
+    SetMagickResourceLimit(DiskResource, 0);
+    SetMagickResourceLimit(ThreadsResource, 1);
+    MagickSetConfirmAccessHandler(ConfirmAccess);
+    UnregisterOtherCoders(problem);
+}
+
+/// A WPG may start with a mask, and end with a thumbnail.
+Image *MainFrame(Image *frames)
+{
+    Image *best = frames;
+    for (Image *frame = frames; frame; frame = frame->next) {
+        if (frame->columns * frame->rows >= best->columns * best->rows)
+            best = frame;
+    }
+    return best;
+}
+
+QImage ImageOf(Image *frame, ExceptionInfo &problem)
+{
+    QImage picture(int(frame->columns), int(frame->rows), QImage::Format_RGBA8888);
+    if (picture.isNull() || !TransformColorspace(frame, RGBColorspace)
+        || !DispatchImage(frame, 0, 0, frame->columns, frame->rows, "RGBA", CharPixel,
+                          picture.bits(), &problem))
+        return {};
+    return picture;
+}
+
+} // namespace
+
+QImage ReadWithMagick(const char *coder, const QByteArray &bytes)
+{
+    ExceptionInfo problem;
+    GetExceptionInfo(&problem);
+    StartMagick(problem);
+    const auto stopMagick = qScopeGuard([&problem] {
+        DestroyExceptionInfo(&problem);
+        DestroyMagick();
+    });
+
+    const std::unique_ptr<ImageInfo, decltype(&DestroyImageInfo)> request(CloneImageInfo(nullptr),
+                                                                          DestroyImageInfo);
+    // Only a prefix on the file name keeps the library from choosing a coder by the content.
+    qsnprintf(request->filename, MaxTextExtent, "%s:", coder);
+    const std::unique_ptr<Image, decltype(&DestroyImageList)> frames(
+        BlobToImage(request.get(), bytes.constData(), bytes.size(), &problem), DestroyImageList);
+    return frames ? ImageOf(MainFrame(frames.get()), problem) : QImage();
+}
+
+} // namespace vantrell::decoder

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace vantrell::decoder {
+
+/// Reads a picture with the GraphicsMagick coder of that name. Null when it cannot.
+QImage ReadWithMagick(const char *coder, const QByteArray &bytes);
+
+} // namespace vantrell::decoder
