@@ -1,0 +1,96 @@
+#include "platform/pictures/effects/patterns.h"
+
+#include "platform/pictures/effects/pattern_tools.h"
+
+#include <algorithm>
+
+namespace vantrell::patterns {
+
+namespace {
+
+constexpr int SwirlSide = 10;
+
+/// A grid of nearly square blocks, with up to `most` of them along the longer side.
+QSize Grid(const Stage &stage, int most, int smallestBlock)
+{
+    const QSizeF size = stage.PixelSize();
+    const double longer = std::max(size.width(), size.height());
+    const double block = longer / PartCount(longer, most, smallestBlock);
+    return (size / block).toSize().expandedTo({2, 2});
+}
+
+/// Uncovers the blocks whose time, between 0 and 1, has come.
+template <typename TimeOfBlock>
+void UncoverBlocks(const Stage &stage, QSize grid, double progress, TimeOfBlock timeOf)
+{
+    for (int row = 0; row < grid.height(); ++row) {
+        const Stage lane = stage.Part(Lane(row, grid.height()));
+        // Neighbours are uncovered together, as one patch is much cheaper than many.
+        int first = 0;
+        for (int column = 0; column <= grid.width(); ++column) {
+            if (column < grid.width() && timeOf(column, row) < progress)
+                continue;
+            if (first < column)
+                lane.Uncover(Stripe(first, grid.width()) | Stripe(column - 1, grid.width()));
+            first = column + 1;
+        }
+    }
+}
+
+/// When a clockwise spiral from the top left corner to the centre reaches a block.
+double SpiralTime(int column, int row)
+{
+    const int ring = std::min({column, row, SwirlSide - 1 - column, SwirlSide - 1 - row});
+    const int side = SwirlSide - 2 * ring;
+    const int fromCorner = column + row - 2 * ring;
+    const int alongRing = column >= row ? fromCorner : 4 * (side - 1) - fromCorner;
+    return 1 - (side * side - alongRing - 0.5) / (SwirlSide * SwirlSide);
+}
+
+} // namespace
+
+void Blocks(const Stage &stage, double progress)
+{
+    const QSize grid = Grid(stage, 12, 8);
+    UncoverBlocks(stage, grid, progress, [grid](int column, int row) {
+        constexpr double Lead = 3;
+        return (column + Lead * Noise(column, row)) / (grid.width() - 1 + Lead);
+    });
+}
+
+void RandomBlocks(const Stage &stage, double progress)
+{
+    UncoverBlocks(stage, Grid(stage, 24, 6), progress, Noise);
+}
+
+void Checkerboard(const Stage &stage, double progress)
+{
+    const QSize grid = Grid(stage, 12, 8);
+    for (int row = 0; row < grid.height(); ++row) {
+        const Stage lane = stage.Part(Lane(row, grid.height()));
+        for (int column = -(row % 2); column < grid.width(); column += 2)
+            lane.Uncover(QRectF(double(column) / grid.width(), 0, 2 * progress / grid.width(), 1));
+    }
+}
+
+void SwirlIn(const Stage &stage, double progress)
+{
+    UncoverBlocks(stage, {SwirlSide, SwirlSide}, progress, SpiralTime);
+}
+
+void SwirlOut(const Stage &stage, double progress)
+{
+    UncoverBlocks(stage, {SwirlSide, SwirlSide}, progress,
+                  [](int column, int row) { return 1 - SpiralTime(column, row); });
+}
+
+void Sparkle(const Stage &stage, double progress)
+{
+    constexpr double Scatter = 0.3;
+    const QSize grid = Grid(stage, 160, 2);
+    UncoverBlocks(stage, grid, progress, [grid](int column, int row) {
+        return (1 - Scatter) * column / grid.width() + Scatter * Noise(column, row);
+    });
+}
+
+} // namespace vantrell::patterns
