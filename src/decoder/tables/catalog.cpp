@@ -1,0 +1,76 @@
+#include "decoder/tables/catalog.h"
+
+#include "decoder/refusal.h"
+#include "decoder/tables/dbase_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace vantrell::decoder {
+
+namespace {
+
+QByteArray Contents(const QFileInfo &info)
+{
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        throw Refusal(file.errorString() + ": " + file.fileName());
+    return file.readAll();
+}
+
+// Empty when the table has no such file beside it.
+QByteArray CompanionOf(const QFileInfo &table, const QString &ending)
+{
+    const QString name = table.completeBaseName() + '.' + ending;
+    for (const QFileInfo &file : table.dir().entryInfoList(QDir::Files)) {
+        if (file.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return Contents(file);
+    }
+    return {};
+}
+
+RecordSet ReadDbaseFile(const QFileInfo &file)
+{
+    const QByteArray table = Contents(file);
+    return ReadDbase(table, CompanionOf(file, DbaseMemoEnding(table)));
+}
+
+Catalog OpenFolder(const QString &path, const QStringList &patterns,
+                   RecordSet (*read)(const QFileInfo &))
+{
+    const QDir folder(path);
+    if (!folder.exists() || !folder.isReadable())
+        throw Refusal("Cannot read the database folder " + path);
+    Catalog catalog;
+    for (const QFileInfo &file : folder.entryInfoList(patterns, QDir::Files))
+        catalog.push_back({file.completeBaseName(), [read, file] { return read(file); }});
+    return catalog;
+}
+
+} // namespace
+
+Catalog OpenDatabase(const QString &path, const QString &connect)
+{
+    const QString format = connect.section(';', 0, 0).trimmed().section(' ', 0, 0).toLower();
+    if (format == "dbase" || format == "foxpro")
+        return OpenFolder(path, {"*.dbf"}, ReadDbaseFile);
+    throw Refusal(QString("Databases of the type \"%1\" cannot be read.").arg(connect));
+}
+
+const CatalogEntry *FindTable(const Catalog &catalog, const QString &name)
+{
+    const QRegularExpression decoration(R"((\$|[.#](dbf|db|pdx|wk[134]))$)",
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &spelling : {name, QString(name).remove(decoration)}) {
+        for (const auto sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+            for (const CatalogEntry &entry : catalog) {
+                if (entry.Name.compare(spelling, sensitivity) == 0)
+                    return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace vantrell::decoder

@@ -1,0 +1,78 @@
+#include "decoder/tables/code_page.h"
+
+#include "decoder/refusal.h"
+
+#include <algorithm>
+
+namespace vantrell::decoder {
+
+namespace {
+
+constexpr int DosWestern = 850;
+constexpr int Utf8 = 65001;
+
+QByteArray NameOf(int number)
+{
+    constexpr std::pair<int, const char *> Names[] = {
+        {367, "windows-1252"}, {874, "windows-874"},   {936, "GBK"},
+        {949, "windows-949"},  {950, "windows-950"},   {1200, "windows-1252"},
+        {10000, "macintosh"},  {10006, "x-mac-greek"}, {10007, "x-mac-cyrillic"},
+        {10029, "x-mac-ce"},   {32768, "macintosh"},   {32769, "windows-1252"},
+        {Utf8, "UTF-8"},
+    };
+    for (const auto &[known, name] : Names) {
+        if (known == number)
+            return name;
+    }
+    return "cp" + QByteArray::number(number);
+}
+
+bool IsAscii(char byte)
+{
+    return quint8(byte) < 0x80;
+}
+
+// Counts the accented letters that continue a word, in the case that the word is written in.
+int Plausibility(QByteArrayView bytes, int codePage)
+{
+    const QString text = CodePage(codePage).Decode(bytes);
+    int count = 0;
+    for (qsizetype i = 1; i + 1 < std::min(bytes.size(), text.size()); ++i) {
+        if (IsAscii(bytes[i]) || !text[i].isLetter() || !text[i - 1].isLetter())
+            continue;
+        // Windows keeps its ellipsis, quotes and dashes here, and they follow words too.
+        const bool mayBePunctuation = bytes[i] == '\x85' || (quint8(bytes[i]) & 0xF8) == 0x90;
+        if (mayBePunctuation && !text[i + 1].isLetter())
+            continue;
+        count += text[i].isLower() || text[i - 1].isUpper();
+    }
+    return count;
+}
+
+} // namespace
+
+CodePage::CodePage(int number) : m_decoder(NameOf(number), QStringDecoder::Flag::Stateless)
+{
+    if (!m_decoder.isValid())
+        throw Refusal(QString("The database uses the unknown code page %1.").arg(number));
+}
+
+CodePage CodePage::Guess(QByteArrayView text)
+{
+    if (std::all_of(text.begin(), text.end(), IsAscii))
+        return CodePage(Western);
+    if (text.isValidUtf8())
+        return CodePage(Utf8);
+    const bool isDos = Plausibility(text, DosWestern) > Plausibility(text, Western);
+    return CodePage(isDos ? DosWestern : Western);
+}
+
+QString CodePage::Decode(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), IsAscii))
+        return QString::fromLatin1(bytes);
+    m_decoder.resetState();
+    return m_decoder(bytes);
+}
+
+} // namespace vantrell::decoder

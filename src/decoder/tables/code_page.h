@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
+
+namespace vantrell::decoder {
+
+/// Decodes the 8-bit text of one DOS, Windows or Macintosh code page.
+class CodePage
+{
+public:
+    static constexpr int Western = 1252;
+
+    /// Throws Refusal when there is no such code page.
+    explicit CodePage(int number = Western);
+
+    /// For a file that names none: UTF-8, or the western code page of DOS or of Windows.
+    static CodePage Guess(QByteArrayView text);
+
+    QString Decode(QByteArrayView bytes);
+
+private:
+    QStringDecoder m_decoder;
+};
+
+} // namespace vantrell::decoder
