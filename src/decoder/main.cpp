@@ -1,8 +1,10 @@
 #include "decoder/confinement.h"
 #include "decoder/pictures/picture_job.h"
 #include "decoder/refusal.h"
+#include "decoder/tables/table_job.h"
 #include "decoder/wire/outcome.h"
 #include "decoder/wire/picture_wire.h"
+#include "decoder/wire/table_wire.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,6 +20,8 @@ QByteArray RunJob(const QString &job, const QStringList &arguments, const QByteA
 {
     if (job == wire::PictureJob)
         return decoder::RunPictureJob(arguments.value(0), input);
+    if (job == wire::TableJob)
+        return decoder::RunTableJob(arguments, input);
     throw decoder::Refusal("Unknown job: " + job);
 }
 
