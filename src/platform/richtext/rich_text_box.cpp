@@ -2,6 +2,7 @@
 
 #include "platform/desktop/files.h"
 #include "platform/desktop/twips.h"
+#include "platform/richtext/rtf_reader.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -66,7 +67,13 @@ void RichTextBox::SavePlainText(const QString &path) const
 
 void RichTextBox::LoadRichText(const QString &path, const std::stop_token &)
 {
-    LoadPlainText(path);
+    const QByteArray bytes = ReadFile(path);
+    if (!IsRtf(bytes)) {
+        SetText(DecodeText(bytes));
+        return;
+    }
+    QList<PendingDrawing> drawings;
+    ReplaceContent([&](QTextCursor &cursor) { drawings = ReadRtf(bytes, cursor); });
 }
 
 void RichTextBox::CopyContentFrom(const RichTextBox &other)
