@@ -1,10 +1,14 @@
 #include "platform/richtext/rich_text_box.h"
 
+#include "platform/desktop/failure.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/twips.h"
+#include "platform/pictures/decoded_picture.h"
+#include "platform/richtext/rtf_picture.h"
 #include "platform/richtext/rtf_reader.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
@@ -65,7 +69,7 @@ void RichTextBox::SavePlainText(const QString &path) const
     WriteTextFile(path, Text());
 }
 
-void RichTextBox::LoadRichText(const QString &path, const std::stop_token &)
+void RichTextBox::LoadRichText(const QString &path, const std::stop_token &stop)
 {
     const QByteArray bytes = ReadFile(path);
     if (!IsRtf(bytes)) {
@@ -74,6 +78,7 @@ void RichTextBox::LoadRichText(const QString &path, const std::stop_token &)
     }
     QList<PendingDrawing> drawings;
     ReplaceContent([&](QTextCursor &cursor) { drawings = ReadRtf(bytes, cursor); });
+    DecodeDrawings(drawings, stop);
 }
 
 void RichTextBox::CopyContentFrom(const RichTextBox &other)
@@ -139,6 +144,7 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
 
 void RichTextBox::ReplaceContent(const std::function<void(QTextCursor &)> &write)
 {
+    ++m_contentNumber;
     setUndoRedoEnabled(false);
     document()->clear();
     QTextCursor cursor(document());
@@ -147,6 +153,23 @@ void RichTextBox::ReplaceContent(const std::function<void(QTextCursor &)> &write
     cursor.endEditBlock();
     setUndoRedoEnabled(true);
     setTextCursor(QTextCursor(document()));
+}
+
+void RichTextBox::DecodeDrawings(const QList<PendingDrawing> &drawings, const std::stop_token &stop)
+{
+    const QPointer<RichTextBox> self(this);
+    const int contentNumber = m_contentNumber;
+    for (const PendingDrawing &drawing : drawings) {
+        QImage image;
+        SkipOnFailure([&] { image = DecodePicture("wmf", drawing.WmfFile, stop); });
+        if (stop.stop_requested() || !self || m_contentNumber != contentNumber)
+            return;
+        if (image.isNull())
+            continue;
+        document()->addResource(QTextDocument::ImageResource, drawing.Resource,
+                                ShrunkTo(image, drawing.Size));
+        viewport()->update();
+    }
 }
 
 } // namespace vantrell

@@ -9,6 +9,8 @@
 
 namespace vantrell {
 
+struct PendingDrawing;
+
 /// Shows and edits plain or formatted text, black on white whatever the desktop's colours are.
 /// Pasting inserts plain text. After the content is replaced the caret stands at its start.
 class RichTextBox : public QTextEdit
@@ -55,8 +57,10 @@ protected:
 
 private:
     void ReplaceContent(const std::function<void(QTextCursor &)> &write);
+    void DecodeDrawings(const QList<PendingDrawing> &drawings, const std::stop_token &stop);
 
     QTextCharFormat m_wholeTextFormat;
+    int m_contentNumber = 0; ///< tells a load that waited whether its content is still there
 };
 
 } // namespace vantrell

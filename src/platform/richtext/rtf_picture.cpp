@@ -43,7 +43,7 @@ PictureGroup ReadGroup(RtfTokenizer &tokens)
     QByteArray digits;
     const int depth = tokens.Depth();
     while (const auto token = tokens.NextWithin(depth)) {
-        if (token->Kind == RtfToken::Type::GroupStart)
+        if (token->Word == "*")
             tokens.SkipGroup();
         else if (token->Kind == RtfToken::Type::Text)
             digits += token->Bytes;

@@ -7,9 +7,11 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextTable>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,19 @@ QByteArray Metafile(const QByteArray &records)
 {
     return Words({1, 9, 0x300, 12 + int(records.size()) / 2, 0, 2, 100, 0, 0}) + records
            + Record(0, {});
+}
+
+QByteArray Picture(const QByteArray &data)
+{
+    return R"({\pict{\*\blipuid ab}\picwgoal300\pichgoal300\picscalex200)" + data + '}';
+}
+
+QByteArray RedDrawing()
+{
+    const QByteArray window = Record(0x020B, Words({50, 50})) + Record(0x020C, Words({500, 1000}));
+    const QByteArray brush = Record(0x02FC, Words({0, 0xFF, 0, 0})) + Record(0x012D, Words({0}));
+    const QByteArray rectangle = Record(0x041B, Words({550, 1050, 50, 50}));
+    return Picture("\\wmetafile8 " + Metafile(window + brush + rectangle).toHex());
 }
 
 class RtfReader : public testing::Test
@@ -130,12 +145,12 @@ TEST_F(RtfReader, PlacesTextByIndentsTabsAndTheRightMargin)
 {
     m_box.SetRightMargin(4500);
     m_box.show();
-    Load(R"({\listtext\pard -\tab}\li900\fi-600\tx3000 hanging\tab stop\tab default\par
+    Load(R"({\listtext\pard -\tab}\li900\fi-600\tx3000 hanging\tab stop\tab on\par
 \pard\li300\sb150\sa300\sl480\slmult1 spaced\par\pard\qr right|)");
     EXPECT_EQ(LeftOf("-"), 20);
     EXPECT_EQ(LeftOf("hanging"), 60);
     EXPECT_EQ(LeftOf("stop"), 200);
-    EXPECT_EQ(LeftOf("default"), 240);
+    EXPECT_EQ(LeftOf("on"), 240);
     EXPECT_EQ(LeftOf("spaced"), 20);
     EXPECT_NEAR(LeftOf("|"), 290, 10);
 
@@ -164,25 +179,31 @@ D\cell E\cell\trowd\cellx1500\cellx4500\row\trowd\cellx900 F\cell\row\pard under
 
 TEST_F(RtfReader, ShowsEmbeddedPictures)
 {
-    const auto picture = [](const QByteArray &data) {
-        return R"({\pict{\*\blipuid ab}\picwgoal300\pichgoal300\picscalex200)" + data + '}';
-    };
     const QByteArray png = RedImage("png");
     const QByteArray dib = RedImage("bmp").mid(14);
     const QByteArray wrapped =
-        picture("\\wmetafile8 " + Metafile(Record(0x0F43, QByteArray(22, 0) + dib)).toHex());
+        Picture("\\wmetafile8 " + Metafile(Record(0x0F43, QByteArray(22, 0) + dib)).toHex());
     const QByteArray bodies[] = {
-        picture("\\pngblip\\bin" + QByteArray::number(png.size()) + ' ' + png),
-        picture("\\dibitmap0 " + dib.toHex('\n')),
-        "{\\*\\shppict" + picture("\\jpegblip " + RedImage("jpeg").toHex()) + "}{\\nonshppict"
+        Picture("\\pngblip\\bin" + QByteArray::number(png.size()) + ' ' + png),
+        RedDrawing(),
+        Picture("\\dibitmap0 " + dib.toHex('\n')),
+        "{\\*\\shppict" + Picture("\\jpegblip " + RedImage("jpeg").toHex()) + "}{\\nonshppict"
             + wrapped + '}',
-        "{\\*\\shppict" + picture("\\emfblip 00") + "}{\\nonshppict" + wrapped + '}',
+        "{\\*\\shppict" + Picture("\\emfblip 00") + "}{\\nonshppict" + wrapped + '}',
     };
     for (const QByteArray &body : bodies) {
         SCOPED_TRACE(body.left(90).constData());
         Load(body);
         ExpectRedPicture();
     }
+}
+
+TEST_F(RtfReader, TheBoxMayGoWhileADrawingIsDecoded)
+{
+    QPointer box = new RichTextBox;
+    QTimer::singleShot(0, box.data(), [&box] { delete box; });
+    box->LoadRichText(m_folder.Write("a.rtf", Header + RedDrawing() + RedDrawing()));
+    EXPECT_TRUE(box.isNull());
 }
 
 TEST_F(RtfReader, RealDocumentsShowTheirPhrase)

@@ -1,0 +1,15 @@
+#include "support/gui.h"
+
+#include <QGuiApplication>
+
+namespace vantrell {
+
+void StartOffscreenGui(int &argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The fuzzer ends with exit(), by when it is too late to take an application down.
+    new QGuiApplication(argc, argv);
+}
+
+} // namespace vantrell
