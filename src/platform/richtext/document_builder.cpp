@@ -1,5 +1,6 @@
 #include "platform/richtext/document_builder.h"
 
+#include <QTextDocument>
 #include <QTextTable>
 
 #include <utility>
@@ -32,7 +33,7 @@ void DocumentBuilder::EndRow(const RtfRowLayout &layout)
     if (m_cells.isEmpty())
         return;
     const Row row{std::exchange(m_cells, {}), layout};
-    if (!m_rows.isEmpty() && m_rows.last().TableFormat() != row.TableFormat())
+    if (!m_rows.isEmpty() && TableFormat(m_rows.last()) != TableFormat(row))
         WriteTable();
     m_rows.append(row);
 }
@@ -70,7 +71,7 @@ void DocumentBuilder::WriteTable()
     if (rows.isEmpty())
         return;
     const int columns = int(rows.first().Cells.size());
-    QTextTable *table = m_cursor.insertTable(int(rows.size()), columns, rows.first().TableFormat());
+    QTextTable *table = m_cursor.insertTable(int(rows.size()), columns, TableFormat(rows.first()));
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < columns; ++column) {
             QTextTableCell cell = table->cellAt(row, column);
@@ -83,6 +84,13 @@ void DocumentBuilder::WriteTable()
     }
     m_cursor.movePosition(QTextCursor::End);
     m_blockIsUsed = false;
+}
+
+QTextTableFormat DocumentBuilder::TableFormat(const Row &row) const
+{
+    const QTextDocument &document = *m_cursor.document();
+    const double lineWidth = document.textWidth() - 2 * document.documentMargin();
+    return row.Layout.TableFormat(int(row.Cells.size()), lineWidth);
 }
 
 } // namespace vantrell

@@ -46,13 +46,12 @@ private:
     {
         QList<Cell> Cells;
         RtfRowLayout Layout;
-
-        QTextTableFormat TableFormat() const { return Layout.TableFormat(int(Cells.size())); }
     };
 
     static void Write(QTextCursor &cursor, const Paragraph &paragraph, bool inNewBlock);
     void WriteParagraphs();
     void WriteTable();
+    QTextTableFormat TableFormat(const Row &row) const;
 
     QTextCursor m_cursor;
     bool m_blockIsUsed = false;

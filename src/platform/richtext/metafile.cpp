@@ -15,7 +15,7 @@ namespace {
 constexpr int HeaderSize = 18;
 constexpr int RecordHeaderSize = 6;
 constexpr quint32 FileKey = 0x9AC6CDD7;
-constexpr int PixelsPerInch = 96;
+constexpr int PixelsPerInch = 72; // at which the decoder draws
 
 enum Function : quint16 {
     SetWindowOrigin = 0x020B,

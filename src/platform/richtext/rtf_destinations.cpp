@@ -19,7 +19,7 @@ constexpr std::string_view SkippedGroups[] = {
     "annotation", "filetbl", "fldinst", "footer",  "footerf", "footerl", "footerr",
     "footnote",   "header",  "headerf", "headerl", "headerr", "info",    "listoverridetable",
     "listtable",  "objdata", "pn",      "pntxta",  "pntxtb",  "revtbl",  "shprslt",
-    "stylesheet", "tc",      "xe",
+    "stylesheet",
 };
 
 } // namespace

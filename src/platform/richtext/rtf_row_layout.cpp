@@ -39,17 +39,10 @@ void RtfRowLayout::Apply(const RtfToken &control, const RtfHeader &header)
         m_hasBorders = true;
 }
 
-QTextTableFormat RtfRowLayout::TableFormat(int columns) const
+QTextTableFormat RtfRowLayout::TableFormat(int columns, double lineWidth) const
 {
-    QList<QTextLength> widths;
-    int edge = m_leftEdge;
-    for (int column = 0; column < columns; ++column) {
-        const int width = std::max(m_cells.value(column).RightEdge - edge, 0);
-        widths.append(width > 0 ? QTextLength(QTextLength::FixedLength, width) : QTextLength());
-        edge += width;
-    }
     QTextTableFormat format;
-    format.setColumnWidthConstraints(widths);
+    format.setColumnWidthConstraints(ColumnWidths(columns, lineWidth));
     format.setAlignment(m_alignment);
     format.setLeftMargin(std::max(m_leftEdge, 0));
     format.setCellSpacing(0);
@@ -68,6 +61,28 @@ QTextTableCellFormat RtfRowLayout::CellFormat(int column) const
     format.setRightPadding(format.leftPadding());
     format.setBackground(m_cells.value(column).Shading);
     return format;
+}
+
+QList<QTextLength> RtfRowLayout::ColumnWidths(int columns, double lineWidth) const
+{
+    QList<int> widths;
+    int edge = m_leftEdge;
+    for (int column = 0; column < columns; ++column) {
+        widths.append(std::max(m_cells.value(column).RightEdge - edge, 0));
+        edge += widths.last();
+    }
+    const int total = edge - m_leftEdge;
+    const bool fits = lineWidth <= 0 || std::max(edge, total) <= lineWidth;
+    QList<QTextLength> lengths;
+    for (const int width : widths) {
+        if (width == 0)
+            lengths.append(QTextLength());
+        else if (fits)
+            lengths.append(QTextLength(QTextLength::FixedLength, width));
+        else
+            lengths.append(QTextLength(QTextLength::PercentageLength, 100.0 * width / total));
+    }
+    return lengths;
 }
 
 } // namespace vantrell

@@ -14,8 +14,9 @@ public:
     /// Follows a control word that defines a row, and ignores any other.
     void Apply(const RtfToken &control, const RtfHeader &header);
 
-    /// Rows for which this is equal can share one table.
-    QTextTableFormat TableFormat(int columns) const;
+    /// Rows for which this is equal can share one table. One that is wider than a line is
+    /// narrowed to fit; a line width of 0 or less is no limit.
+    QTextTableFormat TableFormat(int columns, double lineWidth) const;
 
     QTextTableCellFormat CellFormat(int column) const;
 
@@ -25,6 +26,8 @@ private:
         int RightEdge = 0;
         QBrush Shading;
     };
+
+    QList<QTextLength> ColumnWidths(int columns, double lineWidth) const;
 
     QList<Cell> m_cells;
     QBrush m_nextShading;

@@ -48,7 +48,7 @@ QByteArray Record(int function, const QByteArray &parameters)
 
 QByteArray Metafile(const QByteArray &records)
 {
-    return Words({1, 9, 0x300, 12 + int(records.size()) / 2, 0, 2, 100, 0, 0}) + records
+    return Words({1, 9, 0x300, 12 + int(records.size()) / 2, 0, 2, 7, 0, 0}) + records
            + Record(0, {});
 }
 
@@ -175,6 +175,14 @@ D\cell E\cell\trowd\cellx1500\cellx4500\row\trowd\cellx900 F\cell\row\pard under
     EXPECT_TRUE(Find("F").currentTable());
     EXPECT_FALSE(Find("under").currentTable());
     EXPECT_TRUE(Find("cut short").currentTable());
+}
+
+TEST_F(RtfReader, AWideTableIsNarrowedToTheRightMargin)
+{
+    m_box.SetRightMargin(3000);
+    Load(R"(\trowd\cellx4500\cellx9000\intbl A\cell B\cell\row)");
+    m_box.show();
+    EXPECT_NEAR(LeftOf("B"), 100, 5);
 }
 
 TEST_F(RtfReader, ShowsEmbeddedPictures)
