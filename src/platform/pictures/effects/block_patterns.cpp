@@ -25,14 +25,9 @@ void UncoverBlocks(const Stage &stage, QSize grid, double progress, TimeOfBlock 
 {
     for (int row = 0; row < grid.height(); ++row) {
         const Stage lane = stage.Part(Lane(row, grid.height()));
-        // Neighbours are uncovered together, as one patch is much cheaper than many.
-        int first = 0;
-        for (int column = 0; column <= grid.width(); ++column) {
-            if (column < grid.width() && timeOf(column, row) < progress)
-                continue;
-            if (first < column)
-                lane.Uncover(Stripe(first, grid.width()) | Stripe(column - 1, grid.width()));
-            first = column + 1;
+        for (int column = 0; column < grid.width(); ++column) {
+            if (timeOf(column, row) < progress)
+                lane.Uncover(Stripe(column, grid.width()));
         }
     }
 }
@@ -86,11 +81,19 @@ void SwirlOut(const Stage &stage, double progress)
 
 void Sparkle(const Stage &stage, double progress)
 {
-    constexpr double Scatter = 0.3;
-    const QSize grid = Grid(stage, 160, 2);
-    UncoverBlocks(stage, grid, progress, [grid](int column, int row) {
-        return (1 - Scatter) * column / grid.width() + Scatter * Noise(column, row);
-    });
+    const QSize grid = Grid(stage, 128, 2);
+    const int depth = grid.width() / 3 + 1;
+    // Only the front is made of grains; what lies behind it is one piece.
+    const double travelled = progress * (grid.width() + depth);
+    const int first = std::max(int(travelled) - depth, 0);
+    stage.Uncover(QRectF(0, 0, double(first) / grid.width(), 1));
+    for (int row = 0; row < grid.height(); ++row) {
+        const Stage lane = stage.Part(Lane(row, grid.height()));
+        for (int column = first; column < travelled; ++column) {
+            if (column + 1 + Noise(column, row) * depth < travelled)
+                lane.Uncover(Stripe(column, grid.width()));
+        }
+    }
 }
 
 } // namespace vantrell::patterns

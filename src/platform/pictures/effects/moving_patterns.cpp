@@ -62,11 +62,11 @@ void Recede(const Stage &stage, double progress)
 
 void Swing(const Stage &stage, double progress)
 {
-    constexpr double Perspective = 0.5;
+    constexpr double Perspective = 0.35;
     const double width = std::sin(progress * pi / 2);
     const double depth = std::cos(progress * pi / 2);
     const auto scaleAt = [depth](double x) { return 1 / (1 + Perspective * depth * x); };
-    const int count = PartCount(stage.PixelSize().width(), 48, 2);
+    const int count = PartCount(stage.PixelSize().width(), 24, 2);
     for (int slice = 0; slice < count; ++slice) {
         const QRectF from = Stripe(slice, count);
         const double left = from.left() * width * scaleAt(from.left());
@@ -78,9 +78,9 @@ void Swing(const Stage &stage, double progress)
 
 void Roll(const Stage &stage, double progress)
 {
-    constexpr int Slices = 20;
+    constexpr int Slices = 12;
     // The roll comes in from outside the stage and gets thinner as it is used up.
-    const double radius = 0.09 * std::sqrt(1 - progress);
+    const double radius = 0.075 * std::sqrt(1 - progress);
     const double axis = std::lerp(-radius, 1, progress);
     stage.Uncover(QRectF(0, 0, std::max(axis - radius, 0.0), 1));
     for (int slice = 0; slice < Slices; ++slice) {

@@ -1,70 +1,134 @@
 #include "platform/pictures/effects/patches.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace vantrell {
 
 namespace {
 
-/// The pixels of an image, without the checks that QImage makes for each line.
-class Pixels
+/// The pixels of one cache line.
+constexpr qsizetype Chunk = 16;
+
+/// A place in a line of an image.
+template <typename Pixel>
+struct Cursor
 {
-public:
-    explicit Pixels(const QImage &image)
-        : m_first(reinterpret_cast<const QRgb *>(image.constBits())),
-          m_stride(image.bytesPerLine() / qsizetype(sizeof(QRgb)))
-    {}
+    Pixel *Here;
+    qsizetype ToNextLine;
 
-    const QRgb *Line(qint64 y) const { return m_first + y * m_stride; }
+    Cursor operator+(qsizetype pixels) const { return {Here + pixels, ToNextLine}; }
 
-private:
-    const QRgb *m_first;
-    qsizetype m_stride;
+    // The processor loses track of reading that hops between two pictures. Asking for the pixel
+    // below ahead of time makes such a frame two to three times faster.
+    void PrefetchBelow() const { __builtin_prefetch(Here + ToNextLine); }
 };
 
-QRgb OnPaper(QRgb pixel, quint32 light)
+using Source = Cursor<const QRgb>;
+using Target = Cursor<QRgb>;
+
+/// The pixels of an image, without the checks that QImage makes for each line.
+template <typename Pixel>
+struct Pixels
 {
-    const QRgb printed = pixel + quint32(255 - qAlpha(pixel)) * 0x010101;
-    const QRgb redAndBlue = ((printed & 0xff00ff) * light >> 8) & 0xff00ff;
-    const QRgb green = ((printed & 0x00ff00) * light >> 8) & 0x00ff00;
-    return 0xff000000 | redAndBlue | green;
+    Pixel *First;
+    qsizetype Stride;
+    int Height;
+
+    Cursor<Pixel> Line(qint64 y, qint64 nextY) const
+    {
+        return {First + y * Stride, (std::clamp<qint64>(nextY, 0, Height - 1) - y) * Stride};
+    }
+};
+
+template <typename Pixel, typename Image>
+Pixels<Pixel> PixelsOf(Image &image)
+{
+    return {reinterpret_cast<Pixel *>(image.bits()), image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+            image.height()};
 }
 
-void Sample(const QRgb *line, Sampling columns, std::span<QRgb> target)
+inline void Copy(Source source, Target target, qsizetype count)
 {
-    if (columns.Step == Sampling::OnePixel) {
-        std::copy_n(line + columns.At(0), target.size(), target.data());
-        return;
+    const auto copy = [&](qsizetype x, qsizetype pixels) {
+        (source + x).PrefetchBelow();
+        (target + x).PrefetchBelow();
+        std::memcpy(target.Here + x, source.Here + x, pixels * sizeof(QRgb));
+    };
+    if (count >= Chunk) {
+        for (qsizetype x = 0; x < count - Chunk; x += Chunk)
+            copy(x, Chunk);
+        copy(count - Chunk, Chunk);
+    } else if (count > 0) {
+        copy(0, count);
     }
+}
+
+void Stretch(Source line, Ramp columns, Target target, qsizetype count)
+{
+    constexpr qsizetype Group = 4;
+    qsizetype x = 0;
+    for (; x + Group <= count; x += Group) {
+        (line + columns.At(x)).PrefetchBelow();
+        (target + x).PrefetchBelow();
 #pragma GCC unroll 4
-    for (size_t x = 0; x < target.size(); ++x)
-        target[x] = line[columns.At(qint64(x))];
+        for (qsizetype index = 0; index < Group; ++index)
+            target.Here[x + index] = line.Here[columns.At(x + index)];
+    }
+    for (; x < count; ++x)
+        target.Here[x] = line.Here[columns.At(x)];
 }
 
-void PaintPatchLine(const Patch &patch, const Pixels &source, int y, std::span<QRgb> line)
+void PrintOnPaper(std::span<QRgb> pixels, quint32 light)
 {
-    const std::span<QRgb> target = line.subspan(patch.Area.left(), patch.Area.width());
-    Sample(source.Line(patch.Rows.At(y - patch.Area.top())), patch.Columns, target);
-    if (patch.PaperLight) {
-        const quint32 light = *patch.PaperLight;
-        for (QRgb &pixel : target)
-            pixel = OnPaper(pixel, light);
+    for (QRgb &pixel : pixels) {
+        const QRgb printed = pixel + quint32(255 - qAlpha(pixel)) * 0x010101;
+        const QRgb redAndBlue = ((printed & 0xff00ff) * light >> 8) & 0xff00ff;
+        const QRgb green = ((printed & 0x00ff00) * light >> 8) & 0x00ff00;
+        pixel = 0xff000000 | redAndBlue | green;
     }
 }
 
-void PaintLine(std::span<const Patch *const> patches, const Pixels &oldPixels,
-               const Pixels &newPixels, int y, std::span<QRgb> line)
+/// Paints `count` pixels of a patch, leaving out its first `skipped` columns.
+void PaintRun(const Patch &patch, Source line, qsizetype skipped, Target target, qsizetype count)
 {
-    const QRgb *oldLine = oldPixels.Line(y);
-    int painted = 0;
+    const Ramp columns{patch.Columns.First + skipped * patch.Columns.Step, patch.Columns.Step};
+    if (columns.Step == Ramp::OnePixel)
+        Copy(line + columns.At(0), target, count);
+    else
+        Stretch(line, columns, target, count);
+    if (patch.PaperLight)
+        PrintOnPaper({target.Here, size_t(count)}, *patch.PaperLight);
+}
+
+struct Canvas
+{
+    Pixels<const QRgb> Old;
+    Pixels<const QRgb> New;
+    Pixels<QRgb> Frame;
+    int Width;
+};
+
+void PaintLine(const Canvas canvas, std::span<const Patch *const> patches, int y)
+{
+    const Source oldLine = canvas.Old.Line(y, y + 1);
+    const Target line = canvas.Frame.Line(y, y + 1);
+    qsizetype painted = 0;
     for (const Patch *patch : patches) {
-        if (patch->Area.left() > painted)
-            std::copy(oldLine + painted, oldLine + patch->Area.left(), line.data() + painted);
-        PaintPatchLine(*patch, patch->Source == Layer::Old ? oldPixels : newPixels, y, line);
-        painted = std::max(painted, patch->Area.right() + 1);
+        const QRect &area = patch->Area;
+        const int row = y - area.top();
+        const qsizetype start = std::max<qint64>(patch->LeftSide.At(row), area.left());
+        const qsizetype end = std::min<qint64>(patch->RightSide.At(row), area.right() + 1);
+        if (start >= end)
+            continue;
+        const Pixels<const QRgb> &source = patch->Source == Layer::Old ? canvas.Old : canvas.New;
+        Copy(oldLine + painted, line + painted, start - painted);
+        const Source sourceLine = source.Line(patch->Rows.At(row), patch->Rows.At(row + 1));
+        PaintRun(*patch, sourceLine, start - area.left(), line + start, end - start);
+        painted = std::max(painted, end);
     }
-    std::copy(oldLine + painted, oldLine + line.size(), line.data() + painted);
+    Copy(oldLine + painted, line + painted, canvas.Width - painted);
 }
 
 /// Goes down a frame and knows which patches cross the current line.
@@ -104,13 +168,11 @@ private:
 void PaintPatches(const std::vector<Patch> &patches, const QImage &oldPicture,
                   const QImage &newPicture, QImage &frame)
 {
-    const Pixels oldPixels(oldPicture);
-    const Pixels newPixels(newPicture);
+    const Canvas canvas{PixelsOf<const QRgb>(oldPicture), PixelsOf<const QRgb>(newPicture),
+                        PixelsOf<QRgb>(frame), frame.width()};
     Scanner scanner(patches, frame.height());
-    for (int y = 0; y < frame.height(); ++y) {
-        const std::span line(reinterpret_cast<QRgb *>(frame.scanLine(y)), frame.width());
-        PaintLine(scanner.Advance(y), oldPixels, newPixels, y, line);
-    }
+    for (int y = 0; y < frame.height(); ++y)
+        PaintLine(canvas, scanner.Advance(y), y);
 }
 
 } // namespace vantrell

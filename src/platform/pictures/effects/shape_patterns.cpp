@@ -96,16 +96,18 @@ void FallingFan(const Stage &stage, double progress)
 
 void Kaleidoscope(const Stage &stage, double progress)
 {
-    constexpr int Rays = 3;
-    constexpr int Rings = 3;
-    constexpr double RingWidth = 0.5;
+    constexpr int Rays = 4;
+    constexpr int Rings = 6;
+    constexpr double RingWidth = 0.25;
     const auto at = [](double ray, double ring) {
         return std::max(ring, 0.0) * RingWidth * Direction(0.25 + ray / (4 * Rays));
     };
+    // The area of a diamond goes with the square of its size.
+    const double size = std::sqrt(progress);
     for (int ring = 0; ring <= Rings; ++ring) {
         for (int ray = ring % 2; ray <= Rays; ray += 2) {
-            stage.Uncover(QPolygonF({at(ray, ring - progress), at(ray + progress, ring),
-                                     at(ray, ring + progress), at(ray - progress, ring)}));
+            stage.Uncover(QPolygonF({at(ray, ring - size), at(ray + size, ring),
+                                     at(ray, ring + size), at(ray - size, ring)}));
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "platform/pictures/effects/stage.h"
 
 #include <QLineF>
-#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -46,15 +45,68 @@ struct Interval
 };
 
 /// How the pixels first..last sample a picture of that length when `from` is stretched over `to`.
-Sampling Stretch(Interval from, Interval to, int first, int last, int length)
+Ramp Stretch(Interval from, Interval to, int first, int last, int length)
 {
     const double scale = (from.End - from.Start) / (to.End - to.Start);
     const auto sample = [&](int pixel) {
         const double position = from.Start + (pixel + 0.5 - to.Start) * scale;
-        return std::clamp(qRound64(position * Sampling::OnePixel), qint64(0),
-                          length * Sampling::OnePixel - 1);
+        return std::clamp(qRound64(position * Ramp::OnePixel), qint64(0),
+                          length * Ramp::OnePixel - 1);
     };
     return {sample(first), (sample(last) - sample(first)) / std::max(last - first, 1)};
+}
+
+Patch Uncovering(const QRect &area)
+{
+    return {area,
+            Layer::New,
+            {area.left() * Ramp::OnePixel, Ramp::OnePixel},
+            {area.top() * Ramp::OnePixel, Ramp::OnePixel}};
+}
+
+/// Uncovers what lies between two sides within a band of lines.
+Patch Trapezoid(Ramp leftSide, Ramp rightSide, QRect band)
+{
+    const int lastRow = band.height() - 1;
+    const qint64 start = std::min(leftSide.At(0), leftSide.At(lastRow));
+    const qint64 end = std::max(rightSide.At(0), rightSide.At(lastRow));
+    band.setLeft(std::max(band.left(), int(start)));
+    band.setRight(std::min(band.right(), int(end) - 1));
+    Patch patch = Uncovering(band);
+    patch.LeftSide = leftSide;
+    patch.RightSide = rightSide;
+    return patch;
+}
+
+/// The lines on which an outline has corners, from the top down and moved into the bounds.
+std::vector<int> CornerLevels(const QPolygonF &outline, const QRect &bounds)
+{
+    std::vector<int> levels;
+    for (const QPointF &corner : outline)
+        levels.push_back(std::clamp(NearestEdge(corner.y()), bounds.top(), bounds.bottom() + 1));
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
+}
+
+/// The sides of an outline that cross a band of lines without corners, from left to right.
+std::vector<Ramp> SidesCrossing(const QPolygonF &outline, int top, int height)
+{
+    const double firstLine = top + 0.5;
+    const double middleLine = top + height / 2.0;
+    std::vector<Ramp> sides;
+    QPointF from = outline.last();
+    for (const QPointF &to : outline) {
+        if ((from.y() < middleLine) != (to.y() < middleLine)) {
+            const double slope = (to.x() - from.x()) / (to.y() - from.y());
+            const double x = from.x() + (firstLine - from.y()) * slope + 0.5;
+            sides.push_back({qRound64(x * Ramp::OnePixel), qRound64(slope * Ramp::OnePixel)});
+        }
+        from = to;
+    }
+    std::sort(sides.begin(), sides.end(),
+              [height](Ramp one, Ramp other) { return one.At(height / 2) < other.At(height / 2); });
+    return sides;
 }
 
 } // namespace
@@ -79,14 +131,22 @@ QSizeF Stage::PixelSize() const
 
 void Stage::Uncover(const QRectF &area) const
 {
-    UncoverPixels(ToPixels(area));
+    Add(Uncovering(ToPixels(area)));
 }
 
+// Between one corner and the next one below it, a shape is a row of trapezoids.
 void Stage::Uncover(const QPolygonF &shape) const
 {
     const QRect bounds = ToPixels(Whole);
-    for (const QRect &area : QRegion(m_toFrame.map(shape).toPolygon(), Qt::WindingFill))
-        UncoverPixels(area & bounds);
+    const QPolygonF outline = m_toFrame.map(shape);
+    const std::vector<int> levels = CornerLevels(outline, bounds);
+    for (size_t level = 1; level < levels.size(); ++level) {
+        const int top = levels[level - 1];
+        const int height = levels[level] - top;
+        const std::vector<Ramp> sides = SidesCrossing(outline, top, height);
+        for (size_t side = 1; side < sides.size(); side += 2)
+            Add(Trapezoid(sides[side - 1], sides[side], {bounds.x(), top, bounds.width(), height}));
+    }
 }
 
 void Stage::Place(Layer source, const QRectF &from, const QRectF &to,
@@ -97,11 +157,11 @@ void Stage::Place(Layer source, const QRectF &from, const QRectF &to,
         return;
     const QLineF taken = m_toFrame.map(QLineF(from.topLeft(), from.bottomRight()));
     const QLineF shown = m_toFrame.map(QLineF(to.topLeft(), to.bottomRight()));
-    const Sampling columns = Stretch({taken.x1(), taken.x2()}, {shown.x1(), shown.x2()},
-                                     area.left(), area.right(), m_frameSize.width());
-    const Sampling rows = Stretch({taken.y1(), taken.y2()}, {shown.y1(), shown.y2()}, area.top(),
-                                  area.bottom(), m_frameSize.height());
-    m_patches->push_back({area, source, columns, rows, paperLight});
+    const Ramp columns = Stretch({taken.x1(), taken.x2()}, {shown.x1(), shown.x2()}, area.left(),
+                                 area.right(), m_frameSize.width());
+    const Ramp rows = Stretch({taken.y1(), taken.y2()}, {shown.y1(), shown.y2()}, area.top(),
+                              area.bottom(), m_frameSize.height());
+    Add({area, source, columns, rows, paperLight});
 }
 
 QRect Stage::ToPixels(const QRectF &area) const
@@ -111,12 +171,10 @@ QRect Stage::ToPixels(const QRectF &area) const
             QPoint(NearestEdge(exact.right()) - 1, NearestEdge(exact.bottom()) - 1)};
 }
 
-void Stage::UncoverPixels(const QRect &area) const
+void Stage::Add(const Patch &patch) const
 {
-    if (area.isEmpty())
-        return;
-    m_patches->push_back(
-        {area, Layer::New, {area.left() * Sampling::OnePixel}, {area.top() * Sampling::OnePixel}});
+    if (!patch.Area.isEmpty())
+        m_patches->push_back(patch);
 }
 
 } // namespace vantrell

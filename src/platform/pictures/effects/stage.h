@@ -40,7 +40,7 @@ public:
 
 private:
     QRect ToPixels(const QRectF &area) const;
-    void UncoverPixels(const QRect &area) const;
+    void Add(const Patch &patch) const;
 
     QSize m_frameSize;
     std::vector<Patch> *m_patches;
