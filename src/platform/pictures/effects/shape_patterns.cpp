@@ -118,7 +118,7 @@ void Drip(const Stage &stage, double progress)
     const QSizeF size = stage.PixelSize();
     const int count = PartCount(size.height(), 36, 6);
     const QSizeF radius(size.height() / size.width() / count / 2, 0.5 / count);
-    QPolygonF paint({{-radius.width(), 1}, {-radius.width(), 0}});
+    QPolygonF paint({QPointF(-radius.width(), 1), QPointF(-radius.width(), 0)});
     // Drops with round tips take turns with the hollows between them, which lag behind.
     for (int lane = 0; lane < count; ++lane) {
         const bool isDrop = lane % 2 == 1;

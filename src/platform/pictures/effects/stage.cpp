@@ -1,6 +1,7 @@
 #include "platform/pictures/effects/stage.h"
 
 #include <QLineF>
+#include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -79,26 +80,25 @@ Patch Trapezoid(Ramp leftSide, Ramp rightSide, QRect band)
 }
 
 /// The lines on which an outline has corners, from the top down and moved into the bounds.
-std::vector<int> CornerLevels(const QPolygonF &outline, const QRect &bounds)
+std::vector<int> CornerLevels(const QPolygon &outline, const QRect &bounds)
 {
     std::vector<int> levels;
-    for (const QPointF &corner : outline)
-        levels.push_back(std::clamp(NearestEdge(corner.y()), bounds.top(), bounds.bottom() + 1));
+    for (const QPoint &corner : outline)
+        levels.push_back(std::clamp(corner.y(), bounds.top(), bounds.bottom() + 1));
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 
 /// The sides of an outline that cross a band of lines without corners, from left to right.
-std::vector<Ramp> SidesCrossing(const QPolygonF &outline, int top, int height)
+std::vector<Ramp> SidesCrossing(const QPolygon &outline, int top, int height)
 {
     const double firstLine = top + 0.5;
-    const double middleLine = top + height / 2.0;
     std::vector<Ramp> sides;
-    QPointF from = outline.last();
-    for (const QPointF &to : outline) {
-        if ((from.y() < middleLine) != (to.y() < middleLine)) {
-            const double slope = (to.x() - from.x()) / (to.y() - from.y());
+    QPoint from = outline.last();
+    for (const QPoint &to : outline) {
+        if ((from.y() < firstLine) != (to.y() < firstLine)) {
+            const double slope = double(to.x() - from.x()) / (to.y() - from.y());
             const double x = from.x() + (firstLine - from.y()) * slope + 0.5;
             sides.push_back({qRound64(x * Ramp::OnePixel), qRound64(slope * Ramp::OnePixel)});
         }
@@ -138,7 +138,7 @@ void Stage::Uncover(const QRectF &area) const
 void Stage::Uncover(const QPolygonF &shape) const
 {
     const QRect bounds = ToPixels(Whole);
-    const QPolygonF outline = m_toFrame.map(shape);
+    const QPolygon outline = m_toFrame.map(shape).toPolygon();
     const std::vector<int> levels = CornerLevels(outline, bounds);
     for (size_t level = 1; level < levels.size(); ++level) {
         const int top = levels[level - 1];
