@@ -74,11 +74,6 @@ QString WithSeparator(const QString &folder)
     return FileNameOf(folder).isEmpty() ? folder : folder + '/';
 }
 
-QString WithDefaultEnding(const QString &path, const QString &ending)
-{
-    return FileNameOf(path).contains('.') ? path : path + ending;
-}
-
 std::optional<QString> FindFile(const QString &path)
 {
     return Find(path, Entry::File);

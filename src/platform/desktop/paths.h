@@ -18,9 +18,6 @@ QString FolderOf(const QString &path);
 /// The folder with a closing separator. An empty folder, the current one, stays empty.
 QString WithSeparator(const QString &folder);
 
-/// Appends an ending such as ".txt" when the file name has none.
-QString WithDefaultEnding(const QString &path, const QString &ending);
-
 /// The path of an existing regular file as it is spelled on disk. The exact name is tried first.
 std::optional<QString> FindFile(const QString &path);
 

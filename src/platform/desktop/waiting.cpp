@@ -1,6 +1,8 @@
 #include "platform/desktop/waiting.h"
 
-#include <QCoreApplication>
+#include "platform/desktop/windows.h"
+
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -66,6 +68,8 @@ int RunModal(QDialog &dialog, const std::stop_token &stop)
 {
     if (stop.stop_requested())
         return QDialog::Rejected;
+    if (QWidget *active = QApplication::activeWindow(); active && active != &dialog)
+        SetOwner(dialog, active);
     const std::stop_callback onStop(stop, [&dialog] { dialog.reject(); });
     return dialog.exec();
 }

@@ -35,7 +35,7 @@ private:
 /// Sleeps on the steady clock while events run. False when it was cut short.
 bool Sleep(std::chrono::duration<double> time, const std::stop_token &stop = {});
 
-/// Shows a dialog modally and answers its result. A stop rejects it.
+/// Shows a dialog modally over the active window and answers its result. A stop rejects it.
 int RunModal(QDialog &dialog, const std::stop_token &stop = {});
 
 } // namespace vantrell

@@ -1,0 +1,59 @@
+#include "core/art.h"
+
+#include "platform/desktop/controls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+namespace vantrell {
+
+namespace {
+
+QString ResourceOf(const QString &name)
+{
+    return ":/art/" + name + ".svg";
+}
+
+} // namespace
+
+QIcon ArtIcon(const QString &name)
+{
+    return QIcon(ResourceOf(name));
+}
+
+QPixmap ArtPicture(const QString &name)
+{
+    QSvgRenderer drawing(ResourceOf(name));
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap picture(drawing.defaultSize() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawing.render(&painter, QRectF({}, drawing.defaultSize()));
+    return picture;
+}
+
+QLabel *MakeArtLabel(const QString &name, const QString &art)
+{
+    auto *label = MakeNamed<QLabel>(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(ArtPicture(art));
+    return label;
+}
+
+QToolButton *MakeArtButton(const QString &name, const QString &art, const QString &toolTip,
+                           std::function<void()> click)
+{
+    auto *button = MakeNamed<QToolButton>(name);
+    button->setIcon(ArtIcon(art));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &QToolButton::clicked, button, std::move(click));
+    return button;
+}
+
+} // namespace vantrell

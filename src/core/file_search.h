@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+#include <stop_token>
+
+namespace vantrell {
+
+/// Looks for files that are no longer at their stored path. Only a running show searches, and
+/// the show's stop token ends the search.
+class FileSearch
+{
+public:
+    FileSearch(const QString &projectPath, QStringList drives, std::stop_token stop);
+
+    /// A file of the same name, as it is spelled on disk: in the project's folder, in the stored
+    /// folder on any drive, or breadth first below those and the drives. Empty when there is
+    /// none or the user cancels. Events run meanwhile.
+    QString SearchMissingFile(const QString &path) const;
+
+    const std::stop_token &StopToken() const { return m_stop; }
+
+private:
+    QStringList FirstFolders(const QString &path) const;
+
+    QString m_projectFolder;
+    QStringList m_drives;
+    std::stop_token m_stop;
+};
+
+/// A usable path for a stored one, or an empty text. Design mode passes no search.
+QString ResolveFile(const QString &path, const FileSearch *search = nullptr);
+
+/// Like ResolveFile(), and tells the user about a file that stays missing.
+QString ResolveFileOrWarn(const QString &path, const FileSearch *search = nullptr);
+
+} // namespace vantrell

@@ -1,0 +1,77 @@
+#include "core/progress_dial.h"
+
+#include "core/art.h"
+#include "platform/desktop/twips.h"
+#include "platform/desktop/waiting.h"
+#include "platform/desktop/windows.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace vantrell {
+
+namespace {
+
+constexpr QSize DialSize(2385, 3435);
+constexpr QPointF Pivot(1100, 3210);
+constexpr QRect LabelArea(150, 900, 2085, 1050);
+constexpr QColor NeedleColor(0xD9, 0x48, 0x2B);
+
+} // namespace
+
+QLineF NeedleAt(double percent)
+{
+    const double angle = percent / -32;
+    const QPointF needle(-1100 * std::cos(angle) + 120 * std::sin(angle),
+                         1100 * std::sin(angle) + 120 * std::cos(angle));
+    return {Pivot, Pivot + needle};
+}
+
+ProgressDial::ProgressDial(QWidget &owner, const QString &label)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_label(label),
+      m_face(ArtPicture("dial"))
+{
+    setObjectName("Percent");
+    setAccessibleName(label);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(ToPixels(DialSize));
+    move(ToPixels(CenteredOnScreen(DialSize).topLeft()));
+    SetOwner(*this, &owner);
+    show();
+}
+
+void ProgressDial::ShowProgress(double percent)
+{
+    m_percent = percent;
+    update();
+    YieldToEvents();
+}
+
+void ProgressDial::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_face);
+
+    QFont font("Arial");
+    font.setPointSizeF(9.75);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRect area = ToPixels(LabelArea);
+    // Three lines always fit, and of a long path the end matters most.
+    const QString label = painter.fontMetrics().elidedText(m_label, Qt::ElideLeft, 3 * area.width());
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, label);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    painter.setPen(QPen(NeedleColor, ToTwips(3), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(NeedleAt(m_percent));
+}
+
+void ProgressDial::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(!event->spontaneous());
+}
+
+} // namespace vantrell

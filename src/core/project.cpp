@@ -1,0 +1,44 @@
+#include "core/project.h"
+
+namespace vantrell {
+
+void Project::SetPath(const QString &path)
+{
+    m_path = path;
+    emit PathChanged();
+}
+
+void Project::SetCanvasSize(QSize outer, QSize inner)
+{
+    m_canvasSize = outer;
+    m_canvasFrame = outer - inner;
+}
+
+void Project::NewProject()
+{
+    m_table = {};
+    MarkSaved({});
+    emit WasReset();
+}
+
+void Project::Adopt(NumberTable table, QSize canvasSize, const QString &path)
+{
+    m_table = std::move(table);
+    m_canvasSize = canvasSize;
+    MarkSaved(path);
+    emit WasRead();
+}
+
+void Project::MarkChanged()
+{
+    m_modified = true;
+    emit Changed();
+}
+
+void Project::MarkSaved(const QString &path)
+{
+    m_modified = false;
+    SetPath(path);
+}
+
+} // namespace vantrell

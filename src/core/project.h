@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/number_table.h"
+
+#include <QObject>
+#include <QSize>
+
+namespace vantrell {
+
+/// The open project: its number table, its file and whether it has unsaved changes.
+class Project : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Whoever writes to the table calls MarkChanged() afterwards.
+    NumberTable &Table() { return m_table; }
+    const NumberTable &Table() const { return m_table; }
+
+    /// Empty for a project that was never opened or saved.
+    const QString &Path() const { return m_path; }
+    void SetPath(const QString &path);
+
+    bool ProjectModified() const { return m_modified; }
+
+    /// The show screen in twips, which is the canvas window with its frame; and that window's
+    /// inside. The canvas keeps both up to date.
+    QSize CanvasSize() const { return m_canvasSize; }
+    QSize CanvasInnerSize() const { return m_canvasSize - m_canvasFrame; }
+    void SetCanvasSize(QSize outer, QSize inner);
+
+    /// Empties the project and forgets its path.
+    void NewProject();
+
+    /// Takes what was read from a project file.
+    void Adopt(NumberTable table, QSize canvasSize, const QString &path);
+
+    void MarkChanged();
+    void MarkSaved(const QString &path);
+
+signals:
+    void WasReset();
+    void WasRead();
+    void Changed();
+    /// The path was set, by a save too, or cleared.
+    void PathChanged();
+
+private:
+    NumberTable m_table;
+    QString m_path;
+    QSize m_canvasSize{9600, 7200};
+    QSize m_canvasFrame{0, 0};
+    bool m_modified = false;
+};
+
+} // namespace vantrell

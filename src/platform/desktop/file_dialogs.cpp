@@ -1,0 +1,67 @@
+#include "platform/desktop/file_dialogs.h"
+
+#include "platform/desktop/waiting.h"
+
+#include <QFileDialog>
+
+namespace vantrell {
+
+namespace {
+
+std::optional<QString> AskFile(QFileDialog &dialog, const QString &filter, const QString &lastPath)
+{
+    // The desktops' own dialogs match patterns by letter case.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(NameFiltersOf(filter));
+    const QFileInfo last(lastPath);
+    dialog.setDirectory(lastPath.isEmpty() ? QDir::currentPath() : last.absolutePath());
+    dialog.selectFile(last.fileName());
+    if (RunModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+std::optional<QString> AskFileToOpen(const QString &filter, const QString &lastPath,
+                                     const QString &title)
+{
+    QFileDialog dialog(nullptr, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return AskFile(dialog, filter, lastPath);
+}
+
+std::optional<QString> AskFileToSave(const QString &filter, const QString &ending,
+                                     const QString &lastPath)
+{
+    QFileDialog dialog(nullptr, "Save As");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Left to the dialog, so that its overwrite question is about the name that gets written.
+    dialog.setDefaultSuffix(ending);
+    return AskFile(dialog, filter, lastPath);
+}
+
+QStringList PatternsOf(const QString &list)
+{
+    QStringList patterns;
+    for (const QString &part : list.split(';')) {
+        const QString pattern = part.trimmed();
+        if (!pattern.isEmpty())
+            patterns.append(pattern == "*.*" ? "*" : pattern);
+    }
+    return patterns;
+}
+
+QStringList NameFiltersOf(const QString &filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList nameFilters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QStringList patterns = PatternsOf(parts.value(i + 1, parts[i]));
+        if (!patterns.isEmpty())
+            nameFilters.append(parts[i].trimmed() + " (" + patterns.join(' ') + ')');
+    }
+    return nameFilters;
+}
+
+} // namespace vantrell

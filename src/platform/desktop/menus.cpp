@@ -1,0 +1,59 @@
+#include "platform/desktop/menus.h"
+
+#include <QMenu>
+
+namespace vantrell {
+
+namespace {
+
+QAction *MakeAction(QWidget &menu, const MenuRow &row)
+{
+    if (!row.Rows.empty()) {
+        auto *submenu = new QMenu(row.Caption, &menu);
+        AddMenuRows(*submenu, row.Rows);
+        return submenu->menuAction();
+    }
+    auto *action = new QAction(row.Caption, &menu);
+    action->setSeparator(row.Caption == "-");
+    action->setShortcut(row.Shortcut);
+    if (row.Command)
+        QObject::connect(action, &QAction::triggered, action, row.Command);
+    return action;
+}
+
+} // namespace
+
+MenuRow Separator(const QString &name)
+{
+    return {name, "-"};
+}
+
+MenuRow Submenu(const QString &name, const QString &caption, std::vector<MenuRow> rows)
+{
+    return {.Name = name, .Caption = caption, .Rows = std::move(rows)};
+}
+
+MenuRow Hidden(MenuRow row)
+{
+    row.Hidden = true;
+    return row;
+}
+
+void AddMenuRows(QWidget &menu, const std::vector<MenuRow> &rows)
+{
+    for (const MenuRow &row : rows) {
+        QAction *action = MakeAction(menu, row);
+        action->setObjectName(row.Name);
+        action->setVisible(!row.Hidden);
+        menu.addAction(action);
+    }
+}
+
+QAction &MenuItem(const QWidget &menu, const QString &name)
+{
+    auto *action = menu.findChild<QAction *>(name);
+    Q_CHECK_PTR(action);
+    return *action;
+}
+
+} // namespace vantrell

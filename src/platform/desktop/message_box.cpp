@@ -1,0 +1,90 @@
+#include "platform/desktop/message_box.h"
+
+#include "platform/desktop/files.h"
+#include "platform/desktop/waiting.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vantrell {
+
+namespace {
+
+constexpr int IconBits = 0x70;
+constexpr int ButtonBits = 0x0F;
+constexpr int YesNoButtons = 4;
+constexpr int TryAgainButtons = 6;
+constexpr int SecondIsDefault = 0x100;
+
+// In pixels; leaves room for a long title.
+constexpr int PromptWidth = 380;
+
+QMessageBox::Icon IconOf(int style)
+{
+    switch (MessageStyle(style & IconBits)) {
+    case MessageStyle::Critical:
+        return QMessageBox::Critical;
+    case MessageStyle::Question:
+        return QMessageBox::Question;
+    case MessageStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MessageStyle::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+void AddButtons(QMessageBox &box, int style)
+{
+    switch (style & ButtonBits) {
+    case YesNoButtons:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(style & SecondIsDefault ? QMessageBox::No : QMessageBox::Yes);
+        break;
+    case TryAgainButtons:
+        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+        box.addButton(QMessageBox::Retry)->setText("Try Again");
+        box.addButton(QMessageBox::Ignore)->setText("Continue");
+        break;
+    default:
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    }
+}
+
+} // namespace
+
+QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
+                                        const QString &title, const std::stop_token &stop)
+{
+    QMessageBox box;
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(WithLf(text));
+    box.setIcon(IconOf(int(style)));
+    AddButtons(box, int(style));
+    RunModal(box, stop);
+    return box.standardButton(box.clickedButton());
+}
+
+std::optional<QString> AskText(const QString &prompt, const QString &title, const QString &proposal,
+                               const std::stop_token &stop)
+{
+    QInputDialog box;
+    box.setWindowTitle(title);
+    box.setLabelText(WithLf(prompt));
+    box.setTextValue(proposal);
+    auto *label = box.findChild<QLabel *>();
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMinimumWidth(PromptWidth);
+    // The box makes its field the label's buddy as it appears, which would swallow an ampersand.
+    label->setText(label->text().replace('&', "&&"));
+    if (RunModal(box, stop) != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+} // namespace vantrell

@@ -1,0 +1,76 @@
+#include "platform/desktop/printer.h"
+
+#include "platform/desktop/failure.h"
+#include "platform/desktop/waiting.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace vantrell {
+
+Printer::Printer(QString pdfPath) : m_pdfPath(std::move(pdfPath)) {}
+
+Printer::~Printer() = default;
+
+bool Printer::Choose()
+{
+    QPrintDialog dialog(&Device());
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
+void Printer::PrintLines(const QStringList &lines)
+{
+    Print([&](QPainter &painter) {
+        painter.setFont(QFont("Arial", 10));
+        const QRect page = painter.viewport();
+        constexpr int Flags = Qt::TextWrapAnywhere | Qt::TextExpandTabs;
+        int y = 0;
+        for (const QString &line : lines) {
+            const int height = painter.boundingRect(page, Flags, line + ' ').height();
+            if (y > 0 && y + height > page.height()) {
+                Device().newPage();
+                y = 0;
+            }
+            painter.drawText(page.translated(0, y), Flags, line);
+            y += height;
+        }
+    });
+}
+
+void Printer::PrintPicture(const QImage &picture)
+{
+    Print([&](QPainter &painter) {
+        const QSize natural = picture.deviceIndependentSize().toSize();
+        const QSize room = natural.boundedTo(painter.viewport().size());
+        painter.drawImage(QRect({}, natural.scaled(room, Qt::KeepAspectRatio)), picture);
+    });
+}
+
+// Made at first use, because looking for printers is slow.
+QPrinter &Printer::Device()
+{
+    if (!m_device) {
+        m_device = std::make_unique<QPrinter>();
+        if (!m_pdfPath.isEmpty())
+            m_device->setOutputFileName(m_pdfPath);
+    }
+    return *m_device;
+}
+
+void Printer::Print(const std::function<void(QPainter &)> &paint)
+{
+    QPrinter &device = Device();
+    if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
+        throw Failure("No printer is installed.");
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Failure("The printer cannot be opened.");
+    paint(painter);
+    if (!painter.end() || device.printerState() == QPrinter::Error)
+        throw Failure("Printing failed.");
+}
+
+} // namespace vantrell

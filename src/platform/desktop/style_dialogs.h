@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include <optional>
+
+namespace vantrell {
+
+struct FontChoice
+{
+    QFont Font;
+    QColor Color;
+};
+
+/// Empty when cancelled.
+std::optional<QColor> AskColor(const QColor &initial);
+
+/// Asks for a font with its effects and its colour. Empty when cancelled.
+std::optional<FontChoice> AskFont(const FontChoice &initial);
+
+} // namespace vantrell
