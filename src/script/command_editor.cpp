@@ -1,0 +1,201 @@
+#include "script/command_editor.h"
+
+#include "core/art.h"
+#include "core/error_box.h"
+#include "core/project.h"
+#include "platform/desktop/controls.h"
+#include "platform/desktop/file_dialogs.h"
+#include "platform/desktop/files.h"
+#include "platform/desktop/menus.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/printer.h"
+#include "platform/desktop/windows.h"
+#include "script/command_text_edit.h"
+#include "script/list_window.h"
+#include "script/preview.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace vantrell {
+
+namespace {
+
+constexpr qsizetype LongestImport = 50000;
+
+struct Template
+{
+    const char *Entry;
+    const char *Text;
+};
+
+constexpr Template Templates[] = {
+    {"RUN", "Run 1-5,7\n"},
+    {"HIDE", "Hide 1\n"},
+    {"DELAY", "Delay 1\n"},
+    {"LOOP", "StartLoop 10\nEndLoop\n"},
+    {"IF THEN ELSE", "IF VALUE1=5 THEN command ELSE command\n"},
+    {"GO", "Go 1\n"},
+    {"FRONT BACK", "Front 1\nBack 1\n"},
+    {"END", "End\n"},
+};
+
+MenuRow EditMenuOf(CommandTextEdit *editor)
+{
+    const auto removeSelection = [editor] { editor->textCursor().removeSelectedText(); };
+    return Submenu("itemedit", "&Edit",
+                   {
+                       {"undoitem", "Undo", [editor] { editor->undo(); }, {"Ctrl+Z"}},
+                       Separator("dasi9"),
+                       {"cutitem", "Cut", [editor] { editor->cut(); }, {"Ctrl+X"}},
+                       {"copyitem", "Copy", [editor] { editor->copy(); }, {"Ctrl+C"}},
+                       {"pasteitem", "Paste", [editor] { editor->paste(); }, {"Ctrl+V"}},
+                       {"clearitem", "Delete", removeSelection, {"Del"}},
+                       {"allitem", "Select all", [editor] { editor->selectAll(); }},
+                   });
+}
+
+} // namespace
+
+CommandEditor::CommandEditor(Project &project, MacroValues &values, Printer &printer)
+    : m_project(project), m_values(values), m_printer(printer),
+      m_editor(MakeNamed<CommandTextEdit>("Text1"))
+{
+    setObjectName("Macro");
+    setWindowTitle("Command");
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(MakeMenuBar());
+    layout->addLayout(MakeToolRow());
+    layout->addWidget(m_editor);
+    layout->addLayout(MakeButtonRow());
+    FixClientSize(*this, {5760, 4605});
+
+    m_editor->SetText(project.Table().StartupMacro);
+    m_editor->ColorMacroText();
+    m_textAtStart = m_editor->Text();
+}
+
+void CommandEditor::accept()
+{
+    if (m_editor->Text() != m_textAtStart) {
+        m_project.Table().StartupMacro = m_editor->Text();
+        m_project.MarkChanged();
+    }
+    QDialog::accept();
+}
+
+QMenuBar *CommandEditor::MakeMenuBar()
+{
+    const std::vector<MenuRow> file{
+        {"filenew", "New", [this] { StartNew(); }, {"Ctrl+N"}},
+        {"fie2", "Open", [this] { OpenTextFile(); }, {"Ctrl+O"}},
+        Separator("file3"),
+        {"Print_run", "Print", [this] { Print(); }},
+    };
+    const std::vector<MenuRow> special{
+        {"run_color", "&ColorWord", [this] { m_editor->ColorMacroText(); }},
+        {"run_false", "&Preview", [this] { Preview(); }},
+    };
+    const std::vector<MenuRow> help{
+        {"help1", "Help", [this] { emit HelpRequested("help/macro.hpt"); }, {"F1"}},
+        Separator("help3"),
+        {"help2", "About ...", [this] { emit AboutRequested("Tarnwick Command 98"); }},
+    };
+
+    auto *menus = new QMenuBar;
+    AddMenuRows(*menus, {Submenu("file1", "&File", file), EditMenuOf(m_editor),
+                         Submenu("run_main", "&Special", special), Submenu("help", "&Help", help)});
+    connect(MenuItem(*menus, "itemedit").menu(), &QMenu::aboutToShow, this,
+            [this, menus] { EnableEditItems(*menus); });
+    return menus;
+}
+
+QLayout *CommandEditor::MakeToolRow()
+{
+    constexpr int GroupGap = 12;
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(MakeArtButton("SS1", "actions/new", "New", [this] { StartNew(); }));
+    row->addWidget(MakeArtButton("SS2", "actions/open", "Open", [this] { OpenTextFile(); }));
+    row->addSpacing(GroupGap);
+    row->addWidget(MakeArtButton("SS4", "actions/print", "Print", [this] { Print(); }));
+    row->addSpacing(GroupGap);
+    row->addWidget(MakeArtButton("SSCommand4", "actions/color_word", "Color Word",
+                                 [this] { m_editor->ColorMacroText(); }));
+    row->addWidget(
+        MakeArtButton("SSCommand2", "actions/preview", "Preview", [this] { Preview(); }));
+    row->addStretch();
+    row->addWidget(MakeTemplateList());
+    return row;
+}
+
+QComboBox *CommandEditor::MakeTemplateList()
+{
+    auto *list = MakeNamed<QComboBox>("Combo1");
+    list->setPlaceholderText("Command");
+    for (const Template &row : Templates)
+        list->addItem(row.Entry);
+    connect(list, &QComboBox::activated, this, [this](int index) {
+        m_editor->insertPlainText(Templates[index].Text);
+        m_editor->ColorMacroText();
+    });
+    return list;
+}
+
+QLayout *CommandEditor::MakeButtonRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(MakeButton("SSCommand1", "OK", [this] { accept(); }));
+    row->addWidget(MakeButton("SSCommand3", "Cancel", [this] { reject(); }));
+    return row;
+}
+
+void CommandEditor::EnableEditItems(const QMenuBar &menus)
+{
+    MenuItem(menus, "undoitem").setEnabled(m_editor->document()->isUndoAvailable());
+    MenuItem(menus, "pasteitem").setEnabled(m_editor->canPaste());
+    for (const char *name : {"cutitem", "copyitem", "clearitem"})
+        MenuItem(menus, name).setEnabled(m_editor->textCursor().hasSelection());
+}
+
+void CommandEditor::StartNew()
+{
+    if (ShowMessage("Create new ?", MessageStyle::QuestionYesNo, "Question ") != QMessageBox::Yes)
+        return;
+    m_editor->clear();
+    m_lastFile.clear();
+}
+
+void CommandEditor::OpenTextFile()
+{
+    const auto path = AskFileToOpen("Txt Text file|*.txt", m_lastFile);
+    if (!path)
+        return;
+    m_lastFile = *path;
+    ReportOnFailure([&] { m_editor->SetText(ReadTextFile(*path).left(LongestImport)); });
+}
+
+void CommandEditor::Print()
+{
+    ReportOnFailure([this] { m_printer.PrintLines(m_editor->Text().split(CrLf)); });
+}
+
+void CommandEditor::Preview()
+{
+    if (m_editor->document()->isEmpty()) {
+        ShowMessage("No command for preview.", MessageStyle::Exclamation, "Information");
+        return;
+    }
+    if (const auto script = PrepareScript(m_editor->Text())) {
+        setCursor(Qt::WaitCursor);
+        ShowList(PreviewScript(*script, m_values), m_values, m_printer);
+        unsetCursor();
+    }
+}
+
+} // namespace vantrell
