@@ -60,7 +60,8 @@ void ProgressDial::paintEvent(QPaintEvent *)
     painter.setPen(Qt::black);
     const QRect area = ToPixels(LabelArea);
     // Three lines always fit, and of a long path the end matters most.
-    const QString label = painter.fontMetrics().elidedText(m_label, Qt::ElideLeft, 3 * area.width());
+    const QString label =
+        painter.fontMetrics().elidedText(m_label, Qt::ElideLeft, 3 * area.width());
     painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, label);
 
     painter.setRenderHint(QPainter::Antialiasing);

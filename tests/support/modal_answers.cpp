@@ -88,8 +88,9 @@ void ModalAnswers::ExpectMessage(const char *text, MessageStyle style, const QSt
 
 void ModalAnswers::ExpectError(const QString &reason)
 {
-    ExpectMessage(testing::AllOf(TextContaining("Error occurred. \nReason"), TextContaining(reason)),
-                  MessageStyle::Exclamation, "Problem occurred !");
+    ExpectMessage(
+        testing::AllOf(TextContaining("Error occurred. \nReason"), TextContaining(reason)),
+        MessageStyle::Exclamation, "Problem occurred !");
 }
 
 void ModalAnswers::ExpectInput(const QString &prompt, const QString &title,
