@@ -8,7 +8,8 @@ namespace vantrell {
 
 namespace {
 
-constexpr int LargestHalfPoints = 3276;
+// A larger size counts as damage: a few pages of it are more than Qt can lay out.
+constexpr int LargestHalfPoints = 1000;
 
 /// A property of a format, and its value while a switch is on.
 struct Switch
@@ -60,8 +61,8 @@ void RtfCharacterStyle::Apply(const RtfToken &control, const RtfHeader &header)
         *this = {};
     else if (control.Word == "f")
         m_font = control.Number();
-    else if (control.Word == "fs" && control.Number() > 0)
-        m_halfPoints = std::min(control.Number(), LargestHalfPoints);
+    else if (control.Word == "fs" && control.Number() > 0 && control.Number() <= LargestHalfPoints)
+        m_halfPoints = control.Number();
     else if (control.Word == "v")
         m_hidden = control.IsOn();
     else if (control.Word == "deleted")

@@ -130,7 +130,7 @@ TEST_F(RtfReader, TellsRtfFromOtherFiles)
 TEST_F(RtfReader, CharacterFormatsEndWithTheirGroupOrWhenSwitchedOff)
 {
     Load(R"(before{\b\i\ul\strike\f1\fs21\cf1\highlight2\super fancy}after
-{\b\i\ul\strike\cf1\b0\i0\ulnone\strike0\cf0 off}\b\f1\fs40\plain reset)");
+{\b\i\ul\strike\cf1\b0\i0\ulnone\strike0\cf0 off}\b\f1\fs40\plain\fs2424 reset)");
     EXPECT_EQ(StyleAt(Find("fancy")),
               (TextStyle{true, true, true, true, "Cyrillic", 10.5, Qt::red}));
     EXPECT_EQ(Find("fancy").charFormat().background().color(), Qt::blue);
