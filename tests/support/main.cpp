@@ -13,6 +13,9 @@ int main(int argc, char *argv[])
     qputenv("XDG_RUNTIME_DIR", settings.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM",
             qEnvironmentVariable("VANTRELL_TEST_PLATFORM", "offscreen").toUtf8());
+    // Nor do they reach the loudspeakers; a test that listens starts a server at this address.
+    qputenv("PULSE_SERVER", settings.filePath("sound").toLocal8Bit());
+    qputenv("ALSA_CONFIG_PATH", "/dev/null");
 
     const QApplication application(argc, argv);
     QApplication::setStyle("Fusion");

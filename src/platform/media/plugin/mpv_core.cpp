@@ -6,10 +6,12 @@
 
 #include <QFile>
 
+#include <alsa/asoundlib.h>
 #include <mpv/stream_cb.h>
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <span>
 #include <utility>
 
@@ -57,7 +59,7 @@ constexpr Option CommonOptions[] = {
 constexpr Option FileOptions[] = {
     {"demuxer", "lavf"},
     {"demuxer-lavf-o",
-     "format_whitelist=[avi,mov,mpeg,mpegvideo,flic,wav],protocol_whitelist=none"},
+     "format_whitelist=[avi,mov,mpeg,mpegts,mpegvideo,flic,wav],protocol_whitelist=none"},
 };
 
 // The defaults of this reader are the format of a PcmStream.
@@ -68,6 +70,16 @@ void Require(bool succeeded)
 {
     if (!succeeded)
         throw Failure("The playback library cannot be started.");
+}
+
+void IgnoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+mpv_handle *NewHandle()
+{
+    // Without a sound card, ALSA would fill the terminal at every sound.
+    static std::once_flag alsaIsQuiet;
+    std::call_once(alsaIsQuiet, snd_lib_error_set_handler, IgnoreAlsaError);
+    return mpv_create();
 }
 
 void SetOptions(mpv_handle *handle, std::span<const Option> options)
@@ -89,7 +101,7 @@ std::unique_ptr<PcmStream> StreamOf(const MediaSource &source)
 } // namespace
 
 MpvCore::MpvCore(const MediaSource &source)
-    : m_stream(StreamOf(source)), m_location(QFile::encodeName(source.Path)), m_handle(mpv_create())
+    : m_stream(StreamOf(source)), m_location(QFile::encodeName(source.Path)), m_handle(NewHandle())
 {
     Require(m_handle != nullptr);
     SetOptions(Handle(), CommonOptions);

@@ -70,10 +70,13 @@ void MpvPlayback::Handle(const mpv_event &event)
 void MpvPlayback::FinishOpening()
 {
     if (m_isClip && HasPictureTrack()) {
-        m_nativeSize = {m_core.Get("width").toInt(), m_core.Get("height").toInt()};
-        if (m_core.Get("video-out-params/w").isEmpty())
+        m_nativeSize = {m_core.Get("video-dec-params/w").toInt(),
+                        m_core.Get("video-dec-params/h").toInt()};
+        if (m_nativeSize.isEmpty())
             throw Failure("The pictures of the clip cannot be decoded.");
         TakeFrame();
+    } else if (m_core.Get("audio-params/samplerate").isEmpty()) {
+        throw Failure(ReasonFor(MPV_ERROR_NOTHING_TO_PLAY));
     }
     m_isOpen = true;
     m_listener.OnOpened(*this);

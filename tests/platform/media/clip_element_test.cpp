@@ -1,0 +1,118 @@
+#include "platform/media/clip_element.h"
+
+#include "platform/desktop/failure.h"
+#include "platform/desktop/waiting.h"
+#include "support/eventually.h"
+#include "support/media_fixtures.h"
+#include "support/scratch_folder.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace vantrell {
+namespace {
+
+class ClipElementTest : public testing::Test
+{
+protected:
+    ClipElementTest() { m_clip->resize(200, 50); }
+
+    /// The colour of the far corner, which only a stretched picture reaches.
+    QColor Shown() const { return m_clip->grab().toImage().pixelColor(199, 49); }
+
+    bool ComesToShow(const QColor &color) const
+    {
+        return Eventually([&] { return Shown() == color; });
+    }
+
+    ScratchFolder m_folder;
+    const QString m_path = m_folder.Write("clip.avi", ClipFile({Qt::red, Qt::blue}, 150ms));
+    std::unique_ptr<ClipElement> m_clip = std::make_unique<ClipElement>();
+    QSignalSpy m_ends{m_clip.get(), &ClipElement::Ended};
+};
+
+TEST_F(ClipElementTest, PlaysFromItsFirstFrameToItsLastAndAgain)
+{
+    m_clip->Open(m_path);
+    EXPECT_EQ(m_clip->NativeSize(), ClipSize);
+    EXPECT_EQ(Shown(), Qt::red);
+    EXPECT_TRUE(m_clip->IsStopped());
+
+    for (const int plays : {1, 2}) {
+        m_clip->Play();
+        EXPECT_FALSE(m_clip->IsStopped());
+        ASSERT_TRUE(Eventually([&] { return m_ends.count() == plays; }));
+        EXPECT_TRUE(m_clip->IsStopped());
+        EXPECT_TRUE(ComesToShow(Qt::blue));
+    }
+
+    m_clip->Close();
+    EXPECT_TRUE(m_clip->NativeSize().isEmpty());
+    EXPECT_EQ(Shown(), Qt::black);
+}
+
+TEST_F(ClipElementTest, AStopIsNoEndAndPlayGoesOnFromThere)
+{
+    m_clip->Open(m_path);
+    m_clip->Play();
+    m_clip->Stop();
+    Sleep(600ms);
+    EXPECT_TRUE(m_clip->IsStopped());
+    EXPECT_EQ(m_ends.count(), 0);
+
+    m_clip->Play();
+    EXPECT_TRUE(Eventually([&] { return m_ends.count() == 1; }));
+}
+
+TEST_F(ClipElementTest, RepeatsPaintsAndSignalsWhileASlotWaits)
+{
+    bool sawTheNextLaps = false;
+    const auto waitThenDelete = [&] {
+        sawTheNextLaps = ComesToShow(Qt::red) && ComesToShow(Qt::blue)
+                         && Eventually([&] { return m_ends.count() >= 3; }) && !m_clip->IsStopped();
+        m_clip.reset();
+    };
+    QObject::connect(m_clip.get(), &ClipElement::Ended, m_clip.get(), waitThenDelete,
+                     Qt::SingleShotConnection);
+    m_clip->SetRepeat(true);
+    m_clip->Open(m_path);
+    m_clip->Play();
+
+    ASSERT_TRUE(Eventually([&] { return !m_clip; }));
+    EXPECT_TRUE(sawTheNextLaps);
+}
+
+TEST_F(ClipElementTest, RefusesWhatIsNoClipAndFollowsNoReference)
+{
+    const QByteArray target = m_path.toUtf8();
+    const QByteArray clip = ClipFile({Qt::red}, 100ms);
+    QByteArray unknownCodec = clip;
+    const qsizetype compressionAt = clip.indexOf("strf") + 24;
+    unknownCodec.replace(compressionAt, 4, "NONE");
+
+    const std::pair<QString, QByteArray> files[] = {
+        {"empty.avi", {}},
+        {"noise.mmm", QByteArray(4000, 'x')},
+        {"headers.avi", clip.left(clip.indexOf("movi") + 4)},
+        {"codec.avi", unknownCodec},
+        {"playlist.avi", "#EXTM3U\n" + target + "\n"},
+        {"edits.mpg", "# mpv EDL v0\n" + target + "\n"},
+        {"joined.mov", "ffconcat version 1.0\nfile clip.avi\n"},
+    };
+    for (const auto &[name, bytes] : files)
+        EXPECT_THROW(m_clip->Open(m_folder.Write(name, bytes)), Failure) << name.toStdString();
+
+    m_clip->Open(m_path);
+    EXPECT_THROW(m_clip->Open("http://localhost/clip.avi"), Failure);
+    m_clip->Play();
+    EXPECT_TRUE(m_clip->IsStopped());
+    EXPECT_EQ(m_ends.count(), 0);
+}
+
+} // namespace
+} // namespace vantrell

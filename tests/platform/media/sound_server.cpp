@@ -1,0 +1,79 @@
+#include "platform/media/sound_server.h"
+
+#include "support/eventually.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <sys/prctl.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+
+namespace vantrell {
+
+namespace {
+
+constexpr qint64 SampleSize = sizeof(qint16);
+
+QString Address()
+{
+    return qEnvironmentVariable("PULSE_SERVER");
+}
+
+void Launch(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    // A test that crashes leaves no server behind.
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.start(program, arguments);
+}
+
+} // namespace
+
+SoundServer::~SoundServer()
+{
+    for (QProcess *process : {&m_recorder, &m_server}) {
+        process->kill();
+        process->waitForFinished();
+    }
+    QFile::remove(Address());
+}
+
+bool SoundServer::Start()
+{
+    Launch(m_server, "pulseaudio",
+           {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--disable-shm",
+            "--realtime=no", "--high-priority=no",
+            "--load=module-null-sink sink_name=room format=s16le rate=44100 norewinds=1",
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + Address()});
+    return m_server.waitForStarted() && Eventually([this] {
+               // The recorder gives up at once for as long as the server is not yet listening.
+               if (m_recorder.state() == QProcess::NotRunning) {
+                   Launch(m_recorder, "parec",
+                          {"--device=room.monitor", "--format=s16le", "--latency-msec=20"});
+               }
+               return m_recorder.bytesAvailable() > 0;
+           });
+}
+
+int SoundServer::PeakOnceAbove(int level)
+{
+    EXPECT_TRUE(Eventually([&] {
+        Record();
+        return m_peak > level;
+    }));
+    return m_peak;
+}
+
+void SoundServer::Record()
+{
+    while (m_recorder.bytesAvailable() >= SampleSize) {
+        const auto sample = qFromLittleEndian<qint16>(m_recorder.read(SampleSize).constData());
+        m_peak = std::max(m_peak, std::abs(sample));
+    }
+}
+
+} // namespace vantrell
