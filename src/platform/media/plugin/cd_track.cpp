@@ -4,10 +4,7 @@
 
 #include <QFile>
 
-#include <cdio/logging.h>
-
 #include <algorithm>
-#include <mutex>
 
 namespace vantrell {
 
@@ -17,11 +14,6 @@ constexpr int SectorsPerPiece = 15;
 
 CdIo_t *OpenDisc(const QString &cueSheet)
 {
-    // The library's own handler ends the program at the first error.
-    static std::once_flag handlerIsSet;
-    std::call_once(handlerIsSet,
-                   [] { cdio_log_set_handler([](cdio_log_level_t, const char *) {}); });
-
     if (cueSheet.isEmpty())
         return cdio_open_cd(nullptr);
     return cdio_open_cue(QFile::encodeName(cueSheet).constData());

@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <array>
-#include <mutex>
 #include <utility>
 
 namespace vantrell {
@@ -32,20 +30,8 @@ QByteArray DataChunkOf(const QByteArray &riff)
     return {};
 }
 
-/// Keeps FluidSynth off the terminal, and from probing sound devices that it will never use.
-void QuietenLibrary()
-{
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, nullptr, nullptr);
-    std::array<const char *, 1> noDrivers = {nullptr};
-    fluid_audio_driver_register(noDrivers.data());
-}
-
 fluid_settings_t *NewSettings()
 {
-    static std::once_flag libraryIsQuiet;
-    std::call_once(libraryIsQuiet, QuietenLibrary);
-
     fluid_settings_t *settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", PcmStream::FramesPerSecond);
     fluid_settings_setnum(settings, "synth.gain", Gain);

@@ -4,14 +4,13 @@
 #include "platform/media/plugin/cd_track.h"
 #include "platform/media/plugin/midi_song.h"
 
+#include <QDataStream>
 #include <QFile>
 
-#include <alsa/asoundlib.h>
 #include <mpv/stream_cb.h>
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 #include <span>
 #include <utility>
 
@@ -29,6 +28,8 @@ constexpr Option CommonOptions[] = {
     {"pause", "yes"},
     {"vo", "libmpv"},
     {"keepaspect", "no"},
+    // The software renderer aborts on a clip that is marked as turned on its side.
+    {"video-rotate", "no"},
     {"video-timing-offset", "0"},
     {"osd-level", "0"},
     {"sid", "no"},
@@ -53,17 +54,17 @@ constexpr Option CommonOptions[] = {
     {"audio-file-auto", "no"},
     {"cover-art-auto", "no"},
     {"sub-auto", "no"},
-};
-
-// Left to guess, libmpv takes a file for a playlist and follows it to other files and the network.
-constexpr Option FileOptions[] = {
+    // Left to guess, it would take a file for a playlist, and follow that even to the network.
     {"demuxer", "lavf"},
     {"demuxer-lavf-o",
      "format_whitelist=[avi,mov,mpeg,mpegts,mpegvideo,flic,wav],protocol_whitelist=none"},
 };
 
-// The defaults of this reader are the format of a PcmStream.
-constexpr Option StreamOptions[] = {{"demuxer", "rawaudio"}};
+constexpr Option StreamOptions[] = {
+    {"demuxer-lavf-format", "wav"},
+    {"demuxer-lavf-probe-info", "no"},
+};
+
 constexpr Option SoundOptions[] = {{"vid", "no"}};
 
 void Require(bool succeeded)
@@ -72,20 +73,35 @@ void Require(bool succeeded)
         throw Failure("The playback library cannot be started.");
 }
 
-void IgnoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
-
-mpv_handle *NewHandle()
-{
-    // Without a sound card, ALSA would fill the terminal at every sound.
-    static std::once_flag alsaIsQuiet;
-    std::call_once(alsaIsQuiet, snd_lib_error_set_handler, IgnoreAlsaError);
-    return mpv_create();
-}
-
 void SetOptions(mpv_handle *handle, std::span<const Option> options)
 {
     for (const Option &option : options)
         Require(mpv_set_option_string(handle, option.Name, option.Value) >= 0);
+}
+
+/// Passes a PcmStream off as a wav file. The reader that libmpv has for bare samples would do
+/// without, but it ends with a burst of noise.
+QByteArray EndlessWaveHeader()
+{
+    constexpr quint32 UnknownSize = 0xffffffff;
+    constexpr quint16 Pcm = 1;
+    constexpr quint16 Channels = 2;
+    constexpr quint16 BitsPerSample = 16;
+
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto beginChunk = [&out](QByteArrayView ids, quint32 size) {
+        out.writeRawData(ids.data(), int(ids.size()));
+        out << size;
+    };
+    beginChunk("RIFF", UnknownSize);
+    beginChunk("WAVEfmt ", 16);
+    out << Pcm << Channels << quint32(PcmStream::FramesPerSecond)
+        << quint32(PcmStream::FramesPerSecond * PcmStream::BytesPerFrame)
+        << quint16(PcmStream::BytesPerFrame) << BitsPerSample;
+    beginChunk("data", UnknownSize);
+    return header;
 }
 
 /// Null for a source that libmpv reads by itself.
@@ -101,7 +117,7 @@ std::unique_ptr<PcmStream> StreamOf(const MediaSource &source)
 } // namespace
 
 MpvCore::MpvCore(const MediaSource &source)
-    : m_stream(StreamOf(source)), m_location(QFile::encodeName(source.Path)), m_handle(NewHandle())
+    : m_stream(StreamOf(source)), m_location(QFile::encodeName(source.Path)), m_handle(mpv_create())
 {
     Require(m_handle != nullptr);
     SetOptions(Handle(), CommonOptions);
@@ -109,8 +125,6 @@ MpvCore::MpvCore(const MediaSource &source)
         SetOptions(Handle(), SoundOptions);
     if (m_stream)
         ServeStream();
-    else
-        SetOptions(Handle(), FileOptions);
     Require(mpv_initialize(Handle()) >= 0);
 }
 
@@ -137,7 +151,7 @@ void MpvCore::ServeStream()
     const auto open = [](void *self, char *, mpv_stream_cb_info *info) {
         auto *core = static_cast<MpvCore *>(self);
         core->m_stream->Rewind();
-        core->m_unreadSound.clear();
+        core->m_unreadSound = EndlessWaveHeader();
         info->cookie = core;
         info->read_fn = [](void *cookie, char *buffer, uint64_t size) -> int64_t {
             return static_cast<MpvCore *>(cookie)->ReadStream(buffer, qsizetype(size));

@@ -70,10 +70,11 @@ void MpvPlayback::Handle(const mpv_event &event)
 void MpvPlayback::FinishOpening()
 {
     if (m_isClip && HasPictureTrack()) {
-        m_nativeSize = {m_core.Get("video-dec-params/w").toInt(),
+        m_storedSize = {m_core.Get("video-dec-params/w").toInt(),
                         m_core.Get("video-dec-params/h").toInt()};
-        if (m_nativeSize.isEmpty())
+        if (m_storedSize.isEmpty())
             throw Failure("The pictures of the clip cannot be decoded.");
+        m_upright.rotate(m_core.Get("current-tracks/video/demux-rotation").toInt());
         TakeFrame();
     } else if (m_core.Get("audio-params/samplerate").isEmpty()) {
         throw Failure(ReasonFor(MPV_ERROR_NOTHING_TO_PLAY));
@@ -105,10 +106,10 @@ bool MpvPlayback::HasPictureTrack() const
 
 void MpvPlayback::TakeFrame()
 {
-    if (m_nativeSize.isEmpty())
+    if (m_storedSize.isEmpty())
         m_renderer.Skip();
     else
-        m_listener.OnFrame(m_renderer.Render(m_nativeSize));
+        m_listener.OnFrame(m_renderer.Render(m_storedSize).transformed(m_upright));
 }
 
 } // namespace vantrell

@@ -5,6 +5,7 @@
 #include "platform/media/plugin/mpv_core.h"
 
 #include <QSize>
+#include <QTransform>
 
 #include <atomic>
 #include <stop_token>
@@ -36,7 +37,8 @@ private:
     const bool m_isClip;
     MpvCore m_core;
     FrameRenderer m_renderer;
-    QSize m_nativeSize;
+    QSize m_storedSize;
+    QTransform m_upright; ///< turns the frames of a clip that was filmed on its side
     bool m_isOpen = false;
     std::atomic<bool> m_isAtEnd = false;
 };
