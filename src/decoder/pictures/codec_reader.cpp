@@ -27,11 +27,19 @@ struct Free
 template <typename Object>
 using Owned = std::unique_ptr<Object, Free>;
 
+AVPixelFormat FormatOf(const AVFrame &frame)
+{
+    // The converter learns from the format alone that brightness has the full range.
+    const bool isFullRange =
+        frame.format == AV_PIX_FMT_YUV420P && frame.color_range == AVCOL_RANGE_JPEG;
+    return isFullRange ? AV_PIX_FMT_YUVJ420P : AVPixelFormat(frame.format);
+}
+
 QImage ImageOf(const AVFrame &frame)
 {
     const Owned<SwsContext> converter(sws_getContext(
-        frame.width, frame.height, AVPixelFormat(frame.format), frame.width, frame.height,
-        AV_PIX_FMT_RGB32, SWS_POINT | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
+        frame.width, frame.height, FormatOf(frame), frame.width, frame.height, AV_PIX_FMT_RGB32,
+        SWS_POINT | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
     const Owned<AVFrame> converted(av_frame_alloc());
     if (!converter || sws_scale_frame(converter.get(), converted.get(), &frame) < 0)
         return {};
@@ -69,7 +77,7 @@ QImage ReadWithCodec(const char *name, const QByteArray &bytes)
     return Decode(name, bytes);
 }
 
-QImage ReadPaintFile(const QByteArray &bytes)
+QImage ReadMsp(const QByteArray &bytes)
 {
     constexpr qsizetype HeaderSize = 32;
     if (bytes.size() <= HeaderSize)
@@ -84,8 +92,8 @@ QImage ReadPaintFile(const QByteArray &bytes)
     if (!bytes.startsWith("DanM") || !wire::IsAcceptableSize(width, height)
         || rows.size() < rowSize * height)
         return {};
-    QImage view(reinterpret_cast<const uchar *>(rows.data()), width, height, rowSize,
-                QImage::Format_Mono);
+    const QImage view(reinterpret_cast<const uchar *>(rows.data()), width, height, rowSize,
+                      QImage::Format_Mono);
     return view.convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -5,10 +5,10 @@
 
 namespace vantrell::decoder {
 
-/// Reads a picture with the libavcodec decoder of that name. Null when it cannot.
+/// Reads a picture with the libavcodec decoder of that name, as ARGB32. Null when it cannot.
 QImage ReadWithCodec(const char *name, const QByteArray &bytes);
 
 /// Reads either version of an MSP file. Null when it cannot.
-QImage ReadPaintFile(const QByteArray &bytes);
+QImage ReadMsp(const QByteArray &bytes);
 
 } // namespace vantrell::decoder

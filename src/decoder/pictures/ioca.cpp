@@ -1,7 +1,7 @@
 #include "decoder/pictures/ioca.h"
 
+#include "decoder/pictures/cursor.h"
 #include "decoder/pictures/tiff_wrapper.h"
-#include "decoder/refusal.h"
 #include "decoder/wire/picture_wire.h"
 
 #include <algorithm>
@@ -35,9 +35,14 @@ struct Compression
 };
 
 constexpr quint32 Uncompressed = 0x03;
+constexpr quint32 Jpeg = 0x83;
 constexpr Compression Compressions[] = {
-    {Uncompressed, 1}, {0x09, 2},    {0x0C, 32773}, {0x0D, 5},
-    {0x80, 3},         {0x81, 3, 1}, {0x82, 4},     {0x83, 7},
+    {Uncompressed, 1}, {0x09, 2}, // Huffman rows
+    {0x0C, 32773},                // PackBits
+    {0x0D, 5},                    // LZW
+    {0x80, 3},                    // fax group 3
+    {0x81, 3, 1},                 // fax group 3, two-dimensional
+    {0x82, 4},                    // fax group 4
 };
 
 struct Raster
@@ -48,37 +53,6 @@ struct Raster
     quint32 CompressionCode = Uncompressed;
     bool LowBitFirst = false;
     QByteArray Data;
-};
-
-/// Reads from the front of some bytes, and refuses to run past their end.
-class Cursor
-{
-public:
-    explicit Cursor(QByteArrayView bytes) : m_rest(bytes) {}
-
-    bool AtEnd() const { return m_rest.isEmpty(); }
-    bool StartsWith(quint8 byte) const { return m_rest.startsWith(char(byte)); }
-    QByteArrayView TakeRest() { return Take(m_rest.size()); }
-
-    QByteArrayView Take(qsizetype count)
-    {
-        if (count < 0 || count > m_rest.size())
-            throw Refusal("The picture is damaged.");
-        const QByteArrayView taken = m_rest.first(count);
-        m_rest = m_rest.sliced(count);
-        return taken;
-    }
-
-    quint32 TakeNumber(qsizetype size)
-    {
-        quint32 number = 0;
-        for (const char byte : Take(size))
-            number = number << 8 | quint8(byte);
-        return number;
-    }
-
-private:
-    QByteArrayView m_rest;
 };
 
 QByteArray FirstSegmentOf(Cursor document)
@@ -144,13 +118,12 @@ QByteArray TiffOf(const Raster &raster)
 
     const quint32 bits = raster.BitsPerPixel;
     const quint32 samples = bits == 24 ? 3 : 1;
+    const Photometric shades = samples == 3 ? Rgb : ZeroIsBlack;
     return WrapAsTiff({{TiffTag::Width, raster.Width},
                        {TiffTag::Height, raster.Height},
                        {TiffTag::BitsPerSample, bits / samples},
                        {TiffTag::SamplesPerPixel, samples},
-                       {TiffTag::Photometric, bits == 1      ? ZeroIsWhite
-                                              : samples == 1 ? ZeroIsBlack
-                                                             : Rgb},
+                       {TiffTag::Photometric, bits == 1 ? ZeroIsWhite : shades},
                        {TiffTag::FillOrder, raster.LowBitFirst ? 2 : 1},
                        {TiffTag::Compression, compression->TiffCode},
                        {TiffTag::Group3Options, compression->Group3Options}},
@@ -159,14 +132,16 @@ QByteArray TiffOf(const Raster &raster)
 
 } // namespace
 
-QByteArray IocaAsTiff(const QByteArray &bytes)
+Rewrapped RewrapIoca(const QByteArray &bytes)
 {
     const Cursor file(bytes);
     const QByteArray segment = file.StartsWith(BeginSegment) ? bytes : FirstSegmentOf(file);
     const Raster raster = ReadSegment(Cursor(segment));
     if (!wire::IsAcceptableSize(raster.Width, raster.Height) || raster.Data.isEmpty())
-        throw Refusal("The picture is damaged.");
-    return TiffOf(raster);
+        throw DamagedPicture();
+    if (raster.CompressionCode == Jpeg)
+        return {"JPEG", raster.Data};
+    return {"TIFF", TiffOf(raster)};
 }
 
 } // namespace vantrell::decoder

@@ -4,6 +4,7 @@
 #include "decoder/wire/picture_wire.h"
 
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -20,11 +21,13 @@ namespace {
 // The formats we read, and those that they wrap. Any other coder is a way out: a WPG can embed
 // PostScript or SVG, and those can name files and addresses.
 constexpr std::array<std::string_view, 11> AllowedCoders = {
-    "BMP", "CALS", "DIB", "JPEG", "MAC", "MIFF", "PCD", "PICT", "TIFF", "WMF", "WPG"};
+    "BMP", "CALS", "DIB", "JPEG", "MAC", "MIFF", "PCX", "PICT", "TIFF", "WMF", "WPG"};
 
-MagickPassFail ConfirmAccess(const ConfirmAccessMode mode, const char *, ExceptionInfo *)
+/// No program, no address, and no file outside the temporary folder.
+MagickPassFail ConfirmAccess(const ConfirmAccessMode mode, const char *path, ExceptionInfo *)
 {
-    return mode == FileReadConfirmAccessMode || mode == FileWriteConfirmAccessMode;
+    return (mode == FileReadConfirmAccessMode || mode == FileWriteConfirmAccessMode)
+           && QDir::cleanPath(QFile::decodeName(path)).startsWith(QDir::tempPath() + '/');
 }
 
 void UnregisterOtherCoders(ExceptionInfo &problem)
@@ -41,6 +44,7 @@ void UnregisterOtherCoders(ExceptionInfo &problem)
 void StartMagick(ExceptionInfo &problem)
 {
     qputenv("MAGICK_CONFIGURE_PATH", QFile::encodeName(WriteFontMap()));
+    qputenv("MAGICK_TMPDIR", QFile::encodeName(QDir::tempPath()));
     InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, &problem);
     SetMagickResourceLimit(PixelsResource, wire::MostPixels);
     SetMagickResourceLimit(DiskResource, 0);
@@ -49,7 +53,7 @@ void StartMagick(ExceptionInfo &problem)
     UnregisterOtherCoders(problem);
 }
 
-/// A WPG may start with a mask, and end with a thumbnail.
+/// The last of the largest frames: a WPG may start with a mask of the same size.
 Image *MainFrame(Image *frames)
 {
     Image *best = frames;
@@ -67,6 +71,7 @@ QImage ImageOf(Image *frame, ExceptionInfo &problem)
         || !DispatchImage(frame, 0, 0, frame->columns, frame->rows, "RGBA", CharPixel,
                           picture.bits(), &problem))
         return {};
+    picture.convertTo(QImage::Format_ARGB32);
     return picture;
 }
 

@@ -5,7 +5,7 @@
 
 namespace vantrell::decoder {
 
-/// Reads a picture with the GraphicsMagick coder of that name. Null when it cannot.
+/// Reads a picture with the GraphicsMagick coder of that name, as ARGB32. Null when it cannot.
 QImage ReadWithMagick(const char *coder, const QByteArray &bytes);
 
 } // namespace vantrell::decoder

@@ -1,65 +1,91 @@
 #include "decoder/pictures/picture_job.h"
 
+#include "decoder/pictures/blank_pictures.h"
 #include "decoder/pictures/codec_reader.h"
+#include "decoder/pictures/cursor.h"
 #include "decoder/pictures/ioca.h"
 #include "decoder/pictures/magick_reader.h"
+#include "decoder/pictures/pict_bitmaps.h"
 #include "decoder/pictures/postscript_reader.h"
-#include "decoder/refusal.h"
+#include "decoder/pictures/psd_reader.h"
 #include "decoder/wire/picture_wire.h"
 
 #include <QImage>
+#include <QTransform>
 
 namespace vantrell::decoder {
 
 namespace {
 
-/// Answers a null image when the bytes are not a picture that it can read.
-using Reader = QImage (*)(const char *format, const QByteArray &bytes);
+QImage ReadIoca(const QByteArray &bytes)
+{
+    const Rewrapped picture = RewrapIoca(bytes);
+    return ReadWithMagick(picture.Format, picture.Bytes);
+}
 
-struct Attempt
+QImage ReadPhotoCd(const QByteArray &bytes)
+{
+    constexpr qsizetype OrientationOffset = 0xE02;
+    if (bytes.size() <= OrientationOffset)
+        return {};
+    const int quarterTurns = bytes[OrientationOffset] & 3;
+    return ReadWithCodec("photocd", bytes).transformed(QTransform().rotate(-90 * quarterTurns));
+}
+
+QImage ReadPict(const QByteArray &bytes)
+{
+    const QByteArray content = PictContent(bytes);
+    try {
+        return ReadPictBitmaps(content);
+    } catch (const Refusal &) {
+        // The libraries lose or misplace some bitmaps, but they read an embedded JPEG and pass
+        // over shapes and text. Where that leaves nothing, GraphicsMagick answers black.
+        const QByteArray whole = QByteArray(PictBlockSize, 0) + content;
+        const QImage picture = ReadWithMagick("PICT", whole);
+        return IsAllBlack(picture) ? ReadWithCodec("qdraw", whole) : picture;
+    }
+}
+
+QImage ReadPcx(const QByteArray &bytes)
+{
+    // Only GraphicsMagick knows the variant with a plane of opacity.
+    const QImage picture = ReadWithCodec("pcx", bytes);
+    return picture.isNull() ? ReadWithMagick("PCX", bytes) : picture;
+}
+
+QImage ReadTarga(const QByteArray &bytes)
+{
+    return OpaqueIfInvisible(ReadWithCodec("targa", bytes));
+}
+
+struct Format
 {
     const char *Ending;
-    Reader Read;
-    const char *Format = nullptr; ///< as the reader's library calls it
+    QImage (*Read)(const QByteArray &bytes); ///< answers a null image or throws when it cannot
 };
 
-QImage ReadIoca(const char *, const QByteArray &bytes)
-{
-    return ReadWithMagick("TIFF", IocaAsTiff(bytes));
-}
-
-QImage ReadEps(const char *, const QByteArray &bytes)
-{
-    return ReadPostScript(bytes);
-}
-
-QImage ReadMsp(const char *, const QByteArray &bytes)
-{
-    return ReadPaintFile(bytes);
-}
-
-// Where neither library knows all the variants of a format, it has a row for each.
-constexpr Attempt Attempts[] = {
-    {"cal", ReadWithMagick, "CALS"},
-    {"eps", ReadEps},
+constexpr Format Formats[] = {
+    {"cal", [](const QByteArray &bytes) { return ReadWithMagick("CALS", bytes); }},
+    {"eps", ReadPostScript},
     {"ica", ReadIoca},
-    {"img", ReadWithCodec, "gem"},
-    {"mac", ReadWithMagick, "MAC"},
+    {"img", [](const QByteArray &bytes) { return ReadWithCodec("gem", bytes); }},
+    {"mac", [](const QByteArray &bytes) { return ReadWithMagick("MAC", bytes); }},
     {"msp", ReadMsp},
-    {"pcd", ReadWithMagick, "PCD"},
-    {"pct", ReadWithMagick, "PICT"},
-    {"pct", ReadWithCodec, "qdraw"},
-    {"pcx", ReadWithCodec, "pcx"},
-    {"psd", ReadWithCodec, "psd"},
-    {"ras", ReadWithCodec, "sunrast"},
-    {"tga", ReadWithCodec, "targa"},
-    {"wmf", ReadWithMagick, "WMF"},
-    {"wpg", ReadWithMagick, "WPG"},
+    {"pcd", ReadPhotoCd},
+    {"pct", ReadPict},
+    {"pcx", ReadPcx},
+    {"psd", ReadPsd},
+    {"ras", [](const QByteArray &bytes) { return ReadWithCodec("sunrast", bytes); }},
+    {"tga", ReadTarga},
+    {"wmf", [](const QByteArray &bytes) { return ReadWithMagick("WMF", bytes); }},
+    {"wpg", [](const QByteArray &bytes) { return ReadWithMagick("WPG", bytes); }},
 };
 
 QByteArray AnswerWith(QImage picture)
 {
     picture.convertTo(QImage::Format_ARGB32);
+    if (picture.isNull())
+        throw DamagedPicture();
     const wire::PictureHeader header{picture.width(), picture.height()};
     QByteArray answer(reinterpret_cast<const char *>(&header), sizeof header);
     return answer.append(reinterpret_cast<const char *>(picture.constBits()),
@@ -70,13 +96,11 @@ QByteArray AnswerWith(QImage picture)
 
 QByteArray RunPictureJob(const QString &ending, const QByteArray &bytes)
 {
-    for (const Attempt &attempt : Attempts) {
-        if (ending != attempt.Ending)
-            continue;
-        if (QImage picture = attempt.Read(attempt.Format, bytes); !picture.isNull())
-            return AnswerWith(std::move(picture));
+    for (const Format &format : Formats) {
+        if (ending == format.Ending)
+            return AnswerWith(format.Read(bytes));
     }
-    throw Refusal("The picture is damaged, too large or of an unknown variant.");
+    throw Refusal("Unknown picture format: " + ending);
 }
 
 } // namespace vantrell::decoder

@@ -1,0 +1,27 @@
+#include "decoder/pictures/codec_reader.h"
+#include "decoder/pictures/ioca.h"
+#include "decoder/pictures/pict_bitmaps.h"
+#include "decoder/pictures/psd_reader.h"
+#include "decoder/refusal.h"
+
+#include <cstdint>
+
+using namespace vantrell::decoder;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), size);
+    try {
+        if (bytes.startsWith("8BPS"))
+            ReadPsd(bytes);
+        else if (bytes.startsWith("DanM"))
+            ReadMsp(bytes);
+        else if (bytes.startsWith("PI")) // in place of the size, which nothing reads
+            ReadPictBitmaps(PictContent(bytes));
+        else
+            RewrapIoca(bytes);
+    } catch (const Refusal &) {
+        // Refusing is the right answer to most of these.
+    }
+    return 0;
+}
