@@ -16,8 +16,7 @@ namespace {
 
 constexpr rlim_t Gigabyte = 1 << 30;
 
-// Qt defines this macro under Clang too.
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
 constexpr rlim_t MostMemory = RLIM_INFINITY; // the sanitizer reserves terabytes
 #else
 constexpr rlim_t MostMemory = 2 * Gigabyte;

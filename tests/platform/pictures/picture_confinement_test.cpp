@@ -1,6 +1,4 @@
 #include "picture_files.h"
-#include "platform/desktop/failure.h"
-#include "platform/pictures/picture_loader.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
@@ -11,22 +9,53 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+
 namespace vantrell {
 
 namespace {
 
-constexpr int Patience = 60'000;
+constexpr int Patience = 15'000;
 
-/// Whether the command line of any process names something below a folder.
-bool IsRunningIn(const QString &folder)
+/// The process of that name whose environment names a folder; 0 when there is none.
+pid_t ProcessUsing(const QString &folder, const QByteArray &name)
 {
-    for (const QString &entry : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        QFile commandLine("/proc/" + entry + "/cmdline");
-        if (commandLine.open(QIODevice::ReadOnly)
-            && commandLine.readAll().contains(folder.toUtf8()))
-            return true;
+    const auto contents = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const QString &process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        if (contents("/proc/" + process + "/comm").startsWith(name)
+            && contents("/proc/" + process + "/environ").contains(folder.toUtf8()))
+            return process.toInt();
     }
-    return false;
+    return 0;
+}
+
+/// Loads an endless program, interrupts it once it runs, and expects nothing to be left behind.
+QString FailureAfter(const std::function<void(std::stop_source &, pid_t decoder)> &interrupt)
+{
+    const ScratchFolder folder;
+    const ScratchFolder temporary;
+    const auto restore =
+        qScopeGuard([before = QDir::tempPath()] { qputenv("TMPDIR", before.toUtf8()); });
+    qputenv("TMPDIR", temporary.Path().toUtf8());
+    const auto process = [&](const char *name) { return ProcessUsing(temporary.Path(), name); };
+
+    std::stop_source stop;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (const pid_t decoder = process("vantrell"); decoder && process("gs"))
+            interrupt(stop, decoder);
+    });
+    watch.start(10);
+    const QString failure =
+        LoadFailure(folder.Write("a.eps", EpsRunning("{} loop")), stop.get_token());
+
+    EXPECT_TRUE(QDir(temporary.Path()).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !process("gs"); }, Patience));
+    return failure;
 }
 
 TEST(PictureConfinement, PostScriptReachesNoOtherFileAndRunsNoCommand)
@@ -57,27 +86,16 @@ TEST(PictureConfinement, NeitherNameNorContentChoosesAnotherReader)
     EXPECT_NE(LoadFailure(folder.Write("drawing.wpg", wrapped)), "");
 }
 
-TEST(PictureConfinement, StoppingAnEndlessProgramLeavesNothingBehind)
+TEST(PictureConfinement, AStopEndsTheDecoder)
 {
-    const ScratchFolder folder;
-    const QString path = folder.Write("a.eps", EpsRunning("{} loop"));
-    const ScratchFolder temporary;
-    const auto restore =
-        qScopeGuard([before = QDir::tempPath()] { qputenv("TMPDIR", before.toUtf8()); });
-    qputenv("TMPDIR", temporary.Path().toUtf8());
+    EXPECT_EQ(FailureAfter([](std::stop_source &stop, pid_t) { stop.request_stop(); }),
+              "Cannot read a.eps: Reading was stopped.");
+}
 
-    std::stop_source stop;
-    QTimer watch;
-    watch.callOnTimeout([&] {
-        if (IsRunningIn(temporary.Path()))
-            stop.request_stop();
-    });
-    watch.start(10);
-    EXPECT_THROW(LoadPicture(path, stop.get_token()), Failure);
-
-    EXPECT_TRUE(stop.stop_requested());
-    EXPECT_TRUE(QDir(temporary.Path()).isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !IsRunningIn(temporary.Path()); }, Patience));
+TEST(PictureConfinement, ACrashOfTheDecoderIsAFailedLoad)
+{
+    EXPECT_EQ(FailureAfter([](std::stop_source &, pid_t decoder) { kill(decoder, SIGKILL); }),
+              "Cannot read a.eps: The file is damaged or too large.");
 }
 
 } // namespace

@@ -37,10 +37,10 @@ QString Sketch(const QImage &picture)
     return rows.join('/');
 }
 
-QString LoadFailure(const QString &path)
+QString LoadFailure(const QString &path, const std::stop_token &stop)
 {
     try {
-        LoadPicture(path);
+        LoadPicture(path, stop);
         return {};
     } catch (const Failure &failure) {
         return failure.Description();

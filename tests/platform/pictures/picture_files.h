@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <stop_token>
+
 namespace vantrell {
 
 /// The bytes that hexadecimal digits spell; blanks between them are passed over.
@@ -19,6 +21,6 @@ QByteArray EpsRunning(const QByteArray &program);
 QString Sketch(const QImage &picture);
 
 /// Why a file cannot be loaded; empty when it can.
-QString LoadFailure(const QString &path);
+QString LoadFailure(const QString &path, const std::stop_token &stop = {});
 
 } // namespace vantrell
