@@ -2,7 +2,7 @@
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/waiting.h"
-#include "support/eventually.h"
+#include "support/controls.h"
 #include "support/media_fixtures.h"
 #include "support/scratch_folder.h"
 

@@ -2,7 +2,7 @@
 #include "platform/media/clip_element.h"
 #include "platform/media/sound_element.h"
 #include "platform/media/sound_server.h"
-#include "support/eventually.h"
+#include "support/controls.h"
 #include "support/media_fixtures.h"
 #include "support/scratch_folder.h"
 

@@ -2,10 +2,11 @@
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/waiting.h"
-#include "support/eventually.h"
+#include "support/controls.h"
 #include "support/media_fixtures.h"
 #include "support/scratch_folder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>

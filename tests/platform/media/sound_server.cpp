@@ -1,6 +1,6 @@
 #include "platform/media/sound_server.h"
 
-#include "support/eventually.h"
+#include "support/controls.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -49,14 +49,16 @@ bool SoundServer::Start()
             "--realtime=no", "--high-priority=no",
             "--load=module-null-sink sink_name=room format=s16le rate=44100 norewinds=1",
             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + Address()});
-    return m_server.waitForStarted() && Eventually([this] {
-               // The recorder gives up at once for as long as the server is not yet listening.
-               if (m_recorder.state() == QProcess::NotRunning) {
-                   Launch(m_recorder, "parec",
-                          {"--device=room.monitor", "--format=s16le", "--latency-msec=20"});
-               }
-               return m_recorder.bytesAvailable() > 0;
-           });
+    if (!m_server.waitForStarted())
+        return false;
+    return Eventually([this] {
+        // The recorder gives up at once for as long as the server is not yet listening.
+        if (m_recorder.state() == QProcess::NotRunning) {
+            Launch(m_recorder, "parec",
+                   {"--device=room.monitor", "--format=s16le", "--latency-msec=20"});
+        }
+        return m_recorder.bytesAvailable() > 0;
+    });
 }
 
 int SoundServer::PeakOnceAbove(int level)
