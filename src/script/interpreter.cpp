@@ -91,20 +91,21 @@ public:
         const QScopedValueRollback nested(nestedCalls, nestedCalls + 1);
         if (nestedCalls <= MostNestedCalls)
             Open(std::move(first));
-        while (!m_tasks.empty() && !m_show.stop_requested()) {
+        while (!m_tasks.empty() && !WasStopped()) {
             StepInnermost();
-            if (!m_tasks.empty() && !m_show.stop_requested())
+            if (!m_tasks.empty() && !WasStopped())
                 YieldToEvents();
         }
     }
 
-    bool BeginStatement() override { return !m_show.stop_requested(); }
+    bool BeginStatement() override { return !WasStopped(); }
+    bool WasStopped() const override { return m_show.stop_requested(); }
     void Note(const QString &) override {}
     void RunList(const QString &list) override { m_begun = ListTask{ListItemsOf(list, m_values)}; }
     void HideList(const QString &list) override { m_interpreter.HideList(list); }
     void Wait(double seconds) override { m_stage.Wait(seconds); }
     void End() override { m_stage.EndRun(); }
-    std::stop_token StopToken() const override { return m_show; }
+    void ReportMistake(const QString &message) override { ShowMistake(message, m_show); }
 
     void ChangeLayer(double number, Layer layer) override
     {
@@ -162,7 +163,7 @@ private:
         m_stage.AnnounceItem(item);
         if (!item.contains('.'))
             RunStatement(UpperCased(item), m_values, *this);
-        else if (!m_show.stop_requested())
+        else if (!WasStopped())
             m_stage.RunFile(item);
     }
 

@@ -18,7 +18,6 @@ class Listing : public Performer
 {
 public:
     const QStringList &Lines() const { return m_lines; }
-    bool HasEnded() const { return m_ended; }
 
     void Cap()
     {
@@ -33,6 +32,7 @@ public:
         return !m_ended;
     }
 
+    bool WasStopped() const override { return m_ended; }
     void Note(const QString &line) override { m_lines.append(line); }
     void RunList(const QString &list) override { Note("-Run- Run number or file " + list); }
     void HideList(const QString &list) override { Note("-Hide- Hide " + list); }
@@ -49,8 +49,8 @@ public:
         m_ended = true;
     }
 
+    void ReportMistake(const QString &message) override { ShowMistake(message); }
     void ReportFailedStatement(const QString &) override {}
-    std::stop_token StopToken() const override { return {}; }
 
 private:
     QStringList m_lines;
@@ -72,7 +72,7 @@ QStringList PreviewScript(Script script, MacroValues &values)
     qsizetype stepsLeft = MostStepsFor(script);
     ScriptRunner runner(std::move(script), values);
     Listing listing;
-    while (!runner.IsDone() && !listing.HasEnded()) {
+    while (!runner.IsDone() && !listing.WasStopped()) {
         if (stepsLeft-- > 0)
             runner.Step(listing);
         else

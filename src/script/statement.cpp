@@ -81,11 +81,9 @@ private:
 
     void Assign()
     {
-        const std::stop_token stop = m_performer.StopToken();
-        const QString result = EvaluateExpression(After(m_text, u"="), m_values, [&](auto message) {
-            ShowMessage(message, MessageStyle::Critical, "Problem occurred !", stop);
-        });
-        if (stop.stop_requested())
+        const auto report = [this](const QString &message) { m_performer.ReportMistake(message); };
+        const QString result = EvaluateExpression(After(m_text, u"="), m_values, report);
+        if (m_performer.WasStopped())
             return;
         const auto index = ToInt16(NumericValue(After(m_text, u"VALUE")));
         const auto value = ToInt16(NumericValue(result));
@@ -139,7 +137,7 @@ private:
     {
         if (Has(u"DELAY"))
             m_performer.Wait(NumericValue(After(m_text, u"DELAY")));
-        if (Has(u"HIDE") && !m_performer.StopToken().stop_requested())
+        if (Has(u"HIDE") && !m_performer.WasStopped())
             m_performer.HideList(After(m_text, u"HIDE"));
     }
 
@@ -149,6 +147,11 @@ private:
 };
 
 } // namespace
+
+void ShowMistake(const QString &message, const std::stop_token &stop)
+{
+    ShowMessage(message, MessageStyle::Critical, "Problem occurred !", stop);
+}
 
 std::optional<QString> RunStatement(const QString &line, MacroValues &values, Performer &performer)
 {

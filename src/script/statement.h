@@ -13,8 +13,10 @@ class Performer
 public:
     virtual ~Performer() = default;
 
-    /// Comes before every statement, a branch of an IF included. False ends the line.
+    /// Asked before every statement, a branch of an IF included.
     virtual bool BeginStatement() = 0;
+    /// Asked after whatever may have let events run.
+    virtual bool WasStopped() const = 0;
     /// A step that only a preview has to show.
     virtual void Note(const QString &line) = 0;
 
@@ -24,10 +26,13 @@ public:
     virtual void Wait(double seconds) = 0;
     virtual void End() = 0;
 
+    /// A mistake in an expression.
+    virtual void ReportMistake(const QString &message) = 0;
     virtual void ReportFailedStatement(const QString &statement) = 0;
-    /// Ends the message boxes of a statement.
-    virtual std::stop_token StopToken() const = 0;
 };
+
+/// The box for a mistake in an expression, the same in a show and in a preview.
+void ShowMistake(const QString &message, const std::stop_token &stop = {});
 
 /// Interprets one upper-case line. Answers the label of a GO.
 std::optional<QString> RunStatement(const QString &line, MacroValues &values, Performer &performer);

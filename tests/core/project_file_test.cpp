@@ -1,0 +1,158 @@
+#include "core/project_format.h"
+
+#include "support/printers.h"
+
+#include <gmock/gmock.h>
+
+namespace vantrell {
+namespace {
+
+// The fixtures end each field with a semicolon.
+QByteArray Fields(QByteArray text)
+{
+    return text.replace(';', "\x01\r\n");
+}
+
+const QByteArray Version2 = Fields(
+    "Tarnwick Vantrell 98;Run 1-3\r\nEnd;9600;7200;7;1;1;16;"
+    "1;1;1;2;0;0;0;0;3;4;5;6;0;7;0;0;"
+    "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;28;29;30;31;-32;"
+    "/bücher/日本.txt;True;False;False;True;Arial;12;255;2,3;68;100;"
+    "clip.AVI;300;400;1;2;70;4;5;"
+    "sea.bmp;500;600;114;1-;200;"
+    "shop/.dat;700;800;SELECT * FROM t;dBASE III;"
+    "tune.mid;1;50;9;"
+    "2.5.wai;1;"
+    "-101.cor;"
+    "1.cac;"
+    "Hello\r\nyou\n.msg;3;"
+    " .qus;Two?|2||1|2;"
+    "book.hpt;900;1000;7;8;"
+    "letter.rtf;1100;1200;"
+    "3,5.hid;"
+    "7.Mcr;VALUE1=1\r\nRUN 2;"
+    "3.cdp;60;"
+    "Nofile.del;");
+
+const QByteArray Version1 =
+    Fields("Tarnwick;Run 1-;9600.5;7200;7;1;1;15;"
+           "9;1;9;1;9;1;9;2;9;0;9;0;9;0;9;0;9;3;9;4;9;5;9;6;9;0;9;7;9;0;"
+           "1;2;0;0;0;0;0;0;9;10;11;12;13;14;0;0;17;18;19;20;0;0;0;0;25;26;27;28;29;30;"
+           "caf\xE9.txt;-1;0;0;1;Arial;12.5;255;2,3;68;100;"
+           "clip.AVI;300;400;3;4;1;2;70;4;5;"
+           "sea.bmp;500;600;5;6;114;1-;"
+           "shop/.dat;700;800;7;8;SELECT * FROM t;dBASE III;"
+           "tune.mid;1;50;"
+           "2.5.wai;"
+           "-101.cor;"
+           "1.cac;15;16;"
+           "Hello\r\nyou\n.msg;3;"
+           " .qus;Two?|2||1|2;"
+           "book.hpt;900;1000;21;22;"
+           "letter.rtf;1100;1200;23;24;"
+           "3,5.hid;"
+           "7.Mcr;VALUE1=1\r\nRUN 2;"
+           "3.cdp;60;");
+
+TEST(ProjectFile, Version2HoldsEveryKind)
+{
+    const auto [table, canvasSize] = ParseProject(Version2);
+    EXPECT_EQ(canvasSize, QSize(9600, 7200));
+    EXPECT_EQ(table.StartupMacro, "Run 1-3\r\nEnd");
+    EXPECT_EQ(table.TextPageCount, 7);
+    const std::vector<NumberRecord> numbers{
+        {"/bücher/日本.txt", 1, 2, 0, 0, 1, 68, 100, 0, 0, "2,3"},
+        {"clip.AVI", 3, 4, 300, 400, 1, 0, 0, 70, 2, "4", "5"},
+        {"sea.bmp", 5, 6, 500, 600, 1, 114, 200, 0, 0, "1-"},
+        {"shop/.dat", 7, 8, 700, 800, 2},
+        {"tune.mid", 9, 10, 0, 0, 0, 0, 0, 50, 1, "9"},
+        {.File = "2.5.wai", .Top = 11, .Left = 12, .RunLink = "1"},
+        {"-101.cor", 13, 14},
+        {"1.cac", 15, 16},
+        {"Hello\r\nyou\n.msg", 17, 18, 0, 0, 3},
+        {" .qus", 19, 20, 0, 0, 4},
+        {"book.hpt", 21, 22, 900, 1000, 5, 7, 8},
+        {"letter.rtf", 23, 24, 1100, 1200, 6},
+        {"3,5.hid", 25, 26},
+        {"7.Mcr", 27, 28, 0, 0, 7},
+        {.File = "3.cdp", .Top = 29, .Left = 30, .Volume = 60},
+        {"Nofile.del", 31, -32},
+    };
+    ASSERT_EQ(table.NumberCount, std::ssize(numbers));
+    for (int n = 1; n <= table.NumberCount; ++n)
+        EXPECT_TRUE(table.Numbers[n] == numbers[n - 1]) << n;
+    EXPECT_TRUE(table.TextPages[1] == (TextPageRecord{true, false, false, true, "Arial", 12, 255}));
+    EXPECT_EQ(table.TextPages[2].DbSource, "SELECT * FROM t");
+    EXPECT_EQ(table.TextPages[2].DbConnect, "dBASE III");
+    EXPECT_EQ(table.TextPages[3].MessageIcon, 3);
+    EXPECT_EQ(table.TextPages[4].QuestionText, "Two?|2||1|2");
+    EXPECT_EQ(table.TextPages[7].CommandText, "VALUE1=1\r\nRUN 2");
+
+    EXPECT_EQ(FormatProject({table, canvasSize}).toStdString(), Version2.toStdString());
+}
+
+TEST(ProjectFile, Version1HasItsPositionsLaterAndLacksTheNewerFields)
+{
+    NumberTable expected = ParseProject(Version2).Table;
+    expected.DeleteNumber(16);
+    expected.StartupMacro = "Run 1-";
+    expected.Numbers[1].File = "café.txt";
+    expected.Numbers[3].Speed = expected.Numbers[11].Speed = expected.Numbers[11].Effect = 0;
+    expected.Numbers[5].RunLink = expected.Numbers[6].RunLink = "";
+    EXPECT_TRUE(ParseProject(Version1).Table == expected);
+}
+
+TEST(ProjectFile, ImpossibleValuesFailTheRead)
+{
+    for (const char *text : {
+             "Tarnwick 98;;1;1;0;0;0;501;",
+             "Tarnwick 98;;1;1;0;0;0;-1;",
+             "Tarnwick 98;;1;1;501;0;0;0;",
+             "Tarnwick 98;;1;1;0;0;0;1;501;0;0;1.cac;",
+             "Tarnwick 98;;1;1;0;0;0;1;0;40000;0;1.cac;",
+             "Tarnwick 98;;1;1;0;0;0;1;0;0;0;ab;",
+             "Tarnwick 98;;1;1;0;0;0;1;0;0;0;1.cdp;;",
+             "Tarnwick 98;;1;1;0;0;0;1;0;0;0;a.txt;Yes;0;0;0;;8;0;;0;0;",
+             "Tarnwick 98;;1;1;0;0;0;1;0;0;0;a.avi;1;1;-1;0;0;;;",
+         })
+        EXPECT_THROW(ParseProject(Fields(text)), Failure) << text;
+    EXPECT_THROW(ParseProject(Fields("tarnwick 98;;1;1;0;0;0;0;")), NotAProject);
+}
+
+TEST(ProjectFile, ACutOrDamagedFileIsRefusedOrGivesAProjectThatCanBeSaved)
+{
+    const auto check = [](const QByteArray &bytes) {
+        std::optional<ProjectContents> contents;
+        if (SkipOnFailure([&] { contents = ParseProject(bytes); })) {
+            EXPECT_NO_THROW(ParseProject(FormatProject(*contents)));
+        }
+    };
+    for (const QByteArray &whole : {Version1, Version2}) {
+        for (qsizetype at = 0; at < whole.size(); ++at) {
+            check(whole.first(at));
+            for (const char damage : {'\0', '\x01', '9', '-', '\xFF'})
+                check(QByteArray(whole).replace(at, 1, &damage, 1));
+        }
+    }
+}
+
+TEST(ProjectFile, WhatCouldNotBeReadBackIsNotWritten)
+{
+    ProjectContents contents = ParseProject(Version2);
+    const auto format = [&contents] { return FormatProject(contents); };
+    const auto isRefused = [](const char *where) {
+        return testing::ThrowsMessage<Failure>(testing::StartsWith(where));
+    };
+
+    contents.Table.Numbers[2].File = "a";
+    contents.Table.StartupMacro = QString(32763, 'x');
+    EXPECT_EQ(ParseProject(format()).Table.Numbers[2].File, "Nofile.del");
+
+    contents.Table.TextPages[7].CommandText = "RUN\x01";
+    EXPECT_THAT(format, isRefused("Number 14 "));
+    contents.Table.StartupMacro += 'x';
+    EXPECT_THAT(format, isRefused("The script "));
+}
+
+} // namespace
+} // namespace vantrell

@@ -1,0 +1,65 @@
+#include "platform/desktop/files.h"
+
+#include "platform/desktop/failure.h"
+#include "platform/desktop/paths.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace vantrell {
+namespace {
+
+TEST(Paths, LookupIgnoresCaseAndSeparatorsAndAnswersTheSpellingOnDisk)
+{
+    const ScratchFolder folder;
+    const QString logo = folder.Write("Media/logo.BMP");
+    const QString twin = folder.Write("Media/LOGO.bmp");
+
+    EXPECT_EQ(FindFile(folder.Path("MEDIA\\logo.BMP")), logo);
+    EXPECT_EQ(FindFile(twin), twin);
+    EXPECT_EQ(FindFolder(folder.Path("media\\")), folder.Path("Media/"));
+    EXPECT_FALSE(FindFile(folder.Path("media")));
+    EXPECT_FALSE(FindFile("C:\\MEDIA\\logo.BMP"));
+    EXPECT_FALSE(FindFile(""));
+}
+
+TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
+{
+    const ScratchFolder folder;
+    EXPECT_EQ(ReadTextFile(folder.Write("a.txt", "\xEF\xBB\xBFgr\xC3\xBCn\r\n")), "grün\r\n");
+    EXPECT_EQ(ReadTextFile(folder.Write("b.txt", "\x80 \x93gr\xFCn\x94")), "€ “grün”");
+    EXPECT_EQ(ReadTextFile(folder.Write("c.txt", "caf\xE9")), "café");
+    EXPECT_EQ(ReadTextFile(folder.Write("d.txt", "a\nb\r\n\n")), "a\r\nb\r\n\r\n");
+    EXPECT_THROW(ReadTextFile(folder.Path("missing.txt")), Failure);
+}
+
+TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
+{
+    const ScratchFolder folder;
+    const QString path = folder.Write("show.shw", "old");
+
+    // Both a write that fails at once and one that fails when its buffer is flushed.
+    for (const int size : {2'000, 200'000}) {
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit fullDisk{1'000, before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        const bool written = SkipOnFailure([&] { WriteFile(path, QByteArray(size, 'x')); });
+        setrlimit(RLIMIT_FSIZE, &before);
+
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(ReadTextFile(path), "old");
+        EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+} // namespace
+} // namespace vantrell

@@ -1,0 +1,114 @@
+#include "script/command_editor.h"
+
+#include "core/project.h"
+#include "platform/desktop/files.h"
+#include "platform/desktop/printer.h"
+#include "script/command_text_edit.h"
+#include "support/controls.h"
+#include "support/modal_answers.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+
+namespace vantrell {
+namespace {
+
+// One letter for each character of the first line: blue, red, magenta, green, or a blank.
+QString ColorsOf(const CommandTextEdit &editor)
+{
+    const QMap<QString, QChar> letters{
+        {"#0000ff", 'b'}, {"#ff0000", 'r'}, {"#ff00ff", 'm'}, {"#00ff00", 'g'}};
+    const QTextBlock line = editor.document()->firstBlock();
+    QString colors(line.text().size(), ' ');
+    for (const QTextLayout::FormatRange &range : line.layout()->formats()) {
+        const QChar letter = letters.value(range.format.foreground().color().name());
+        colors.replace(range.start, range.length, QString(range.length, letter));
+    }
+    return colors;
+}
+
+class Editor : public testing::Test
+{
+protected:
+    ScratchFolder folder;
+    ModalAnswers answers;
+    Project project;
+    MacroValues values{};
+    Printer printer{folder.Path("printed.pdf")};
+    CommandEditor window{project, values, printer};
+    CommandTextEdit &text = Find<CommandTextEdit>(window, "Text1");
+};
+
+TEST_F(Editor, ColorsKeywordsWhereverTheyStandWithoutTouchingUndo)
+{
+    text.SetText("IF Value1=5 then run logo else EndLoop,legend");
+    Press(window, "run_color");
+    EXPECT_EQ(ColorsOf(text), "bb mmmmm g  bbbb bbb   bb rrrr mmmmmmmg   rrr");
+
+    text.SetText("");
+    QTest::keyClicks(&text, "end");
+    Press(window, "SSCommand4");
+    Press(window, "undoitem");
+    EXPECT_EQ(text.Text(), "");
+}
+
+TEST_F(Editor, OnlyOkWithAChangedScriptChangesTheProject)
+{
+    Press(window, "SSCommand1");
+    answers.ExpectMessage("Create new ?", MessageStyle::QuestionYesNo, "Question ");
+    Press(window, "filenew");
+    Press(window, "SSCommand3");
+    EXPECT_EQ(project.Table().StartupMacro, "Run 1-\r\n");
+    EXPECT_FALSE(project.ProjectModified());
+
+    emit Find<QComboBox>(window, "Combo1").activated(3);
+    Press(window, "SSCommand1");
+    EXPECT_EQ(project.Table().StartupMacro, "StartLoop 10\r\nEndLoop\r\n");
+    EXPECT_TRUE(project.ProjectModified());
+}
+
+TEST_F(Editor, OpensTheStartOfAFileAndKeepsItsTextWhenThatFails)
+{
+    answers.ExpectOpenFile("Txt Text file|*.txt", folder.Write("a.txt", QByteArray(50'001, 'x')));
+    Press(window, "fie2");
+    EXPECT_EQ(text.Text().size(), 50'000);
+
+    const QString tooLarge = folder.Write("b.txt");
+    QFile::resize(tooLarge, qint64(1) << 30);
+    answers.ExpectOpenFile({}, tooLarge);
+    answers.ExpectError("b.txt");
+    Press(window, "SS2");
+    EXPECT_EQ(text.Text().size(), 50'000);
+}
+
+TEST_F(Editor, PreviewListsAndPrintsAndOnlyItsOkClearsTheVariables)
+{
+    text.SetText("Value15=Value15+1");
+    answers.ExpectWindow("listt", [](QDialog &list) { list.close(); });
+    Press(window, "run_false");
+
+    answers.ExpectWindow("listt", [this](QDialog &list) {
+        EXPECT_EQ(Find<QListWidget>(list, "List1").item(0)->text(), "-VALUE- VALUE15 = 2");
+        answers.ExpectPrinter(false);
+        Press(list, "Command2");
+        EXPECT_FALSE(QFile::exists(folder.Path("printed.pdf")));
+        answers.ExpectPrinter(true);
+        Press(list, "Command2");
+        Press(list, "Command1");
+    });
+    Press(window, "SSCommand2");
+    EXPECT_EQ(values, MacroValues());
+    EXPECT_TRUE(ReadFile(folder.Path("printed.pdf")).startsWith("%PDF"));
+
+    text.SetText("");
+    answers.ExpectMessage("No command for preview.", MessageStyle::Exclamation, "Information");
+    Press(window, "run_false");
+}
+
+} // namespace
+} // namespace vantrell
