@@ -73,7 +73,10 @@ QString ReadTextFile(const QString &path)
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // commit() would overlook a failure of its own flush and put the cut file in place.
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (!written || !file.commit())
         throw FileFailure(file);
 }
 
