@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -122,6 +123,8 @@ void ModalAnswers::ExpectFile(bool saving, const QString &filter,
         EXPECT_TRUE(filter.isEmpty() || box.nameFilters() == NameFiltersOf(filter))
             << box.nameFilters().join(";;");
         if (answer) {
+            // Typing would drop the selection, which otherwise wins over the name.
+            box.findChild<QListView *>("listView")->clearSelection();
             box.findChild<QLineEdit *>("fileNameEdit")->setText(*answer);
             static_cast<QDialog &>(box).accept();
         }
