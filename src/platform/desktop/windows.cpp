@@ -1,9 +1,12 @@
 #include "platform/desktop/windows.h"
 
 #include "platform/desktop/twips.h"
+#include "platform/desktop/x11.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +19,49 @@ QWindow *NativeWindow(QWidget &window)
 {
     window.winId();
     return window.windowHandle();
+}
+
+// Qt tells the window manager of an owner only for a dialog, and only as that is shown. The window
+// manager in turn forgets an owner that was hidden. This says it again whenever it is needed.
+class OwnerHint : public QObject
+{
+public:
+    static constexpr QLatin1StringView Name{"ownerHint"};
+
+    OwnerHint(QWidget &window, QWidget &owner) : QObject(&window), m_window(window), m_owner(&owner)
+    {
+        setObjectName(Name);
+        window.installEventFilter(this);
+        owner.installEventFilter(this);
+        Write();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            Write();
+        return false;
+    }
+
+private:
+    void Write() const
+    {
+        // While its owner is hidden the window stands alone, and so has a place in the task bar.
+        const WId owner = m_owner && m_owner->isVisible() ? m_owner->internalWinId() : 0;
+        if (m_window.isVisible())
+            x11::SetTransientFor(m_window.internalWinId(), owner);
+    }
+
+    QWidget &m_window;
+    QPointer<QWidget> m_owner;
+};
+
+QMargins FrameMargins(QWidget &window)
+{
+    if (const auto extents = x11::FrameExtents(window.winId()))
+        return *extents / window.devicePixelRatioF();
+    return NativeWindow(window)->frameMargins();
 }
 
 QRect PlaceOnScreen(QSize size, int partsDown)
@@ -45,6 +91,41 @@ QRect ThirdWayDownScreen(QSize size)
 void SetOwner(QWidget &window, QWidget *owner)
 {
     NativeWindow(window)->setTransientParent(owner ? NativeWindow(*owner) : nullptr);
+    delete window.findChild<QObject *>(OwnerHint::Name, Qt::FindDirectChildrenOnly);
+    if (owner)
+        new OwnerHint(window, *owner);
+    else
+        x11::SetTransientFor(window.winId(), 0);
+}
+
+QSize FrameSize(QWidget &window)
+{
+    return ToTwips(QSize(0, 0).grownBy(FrameMargins(window)));
+}
+
+QRect OuterRectangle(QWidget &window)
+{
+    const QMargins frame = FrameMargins(window);
+    return ToTwips(window.geometry() + frame);
+}
+
+void SetOuterRectangle(QWidget &window, const QRect &rectangle)
+{
+    const QRect inside = ToPixels(rectangle) - FrameMargins(window);
+    window.setGeometry({inside.topLeft(), inside.size().expandedTo({1, 1})});
+}
+
+void DragWindow(QWidget &window)
+{
+    NativeWindow(window)->startSystemMove();
+}
+
+void BringToFront(QWidget &window)
+{
+    window.raise();
+    window.activateWindow();
+    if (window.isVisible())
+        x11::Activate(window.winId());
 }
 
 void FixClientSize(QWidget &window, QSize size)

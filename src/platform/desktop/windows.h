@@ -17,8 +17,21 @@ QRect CenteredOnScreen(QSize size);
 QRect ThirdWayDownScreen(QSize size);
 
 /// Keeps a window above another one without making it a child, which would share the owner's
-/// lifetime and enabled state. No owner frees it again.
+/// lifetime and enabled state. No owner frees it again. Either window may be visible or not.
 void SetOwner(QWidget &window, QWidget *owner);
+
+/// What the frame and the caption bar add to a window's size, also before it is first shown.
+QSize FrameSize(QWidget &window);
+
+/// A window's place on the screen, frame included.
+QRect OuterRectangle(QWidget &window);
+void SetOuterRectangle(QWidget &window, const QRect &rectangle);
+
+/// Lets the window follow the pointer until the pressed button is released.
+void DragWindow(QWidget &window);
+
+/// Restores a window if it is minimised, raises it and gives it the focus.
+void BringToFront(QWidget &window);
 
 /// Gives a window a fixed client size, grown where its layout needs more room.
 void FixClientSize(QWidget &window, QSize size);

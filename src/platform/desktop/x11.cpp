@@ -1,0 +1,163 @@
+#include "platform/desktop/x11.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace vantrell::x11 {
+
+namespace {
+
+constexpr quint32 LongestProperty = 4096; // in words of four bytes
+constexpr int FrameAnswerMilliseconds = 500;
+// Window managers refuse to let a program steal the focus, but obey a task bar.
+constexpr quint32 SentByTaskBar = 2;
+
+template <typename Reply>
+auto Owned(Reply *reply)
+{
+    return std::unique_ptr<Reply, decltype(&std::free)>(reply, &std::free);
+}
+
+xcb_connection_t *Connection()
+{
+    const auto *application = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return application ? application->connection() : nullptr;
+}
+
+WindowId Root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+xcb_atom_t Atom(const char *name)
+{
+    const auto request = xcb_intern_atom(Connection(), false, std::strlen(name), name);
+    const auto reply = Owned(xcb_intern_atom_reply(Connection(), request, nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QByteArray Property(WindowId window, const char *name)
+{
+    const auto request =
+        xcb_get_property(Connection(), false, window, Atom(name), XCB_ATOM_ANY, 0, LongestProperty);
+    const auto reply = Owned(xcb_get_property_reply(Connection(), request, nullptr));
+    if (!reply)
+        return {};
+    return {static_cast<const char *>(xcb_get_property_value(reply.get())),
+            xcb_get_property_value_length(reply.get())};
+}
+
+QList<quint32> Numbers(WindowId window, const char *name)
+{
+    const QByteArray bytes = Property(window, name);
+    const auto *first = reinterpret_cast<const quint32 *>(bytes.constData());
+    return {first, first + bytes.size() / sizeof(quint32)};
+}
+
+/// False when there is no window manager that knows the message.
+bool TellWindowManager(WindowId window, const char *message, quint32 argument = 0)
+{
+    const xcb_client_message_event_t event{.response_type = XCB_CLIENT_MESSAGE,
+                                           .format = 32,
+                                           .window = window,
+                                           .type = Atom(message),
+                                           .data = {.data32 = {argument}}};
+    if (!Numbers(Root(), "_NET_SUPPORTED").contains(event.type))
+        return false;
+    xcb_send_event(Connection(), false, Root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(Connection());
+    return true;
+}
+
+QList<WindowId> ChildrenFromTop(WindowId parent)
+{
+    const auto request = xcb_query_tree(Connection(), parent);
+    const auto reply = Owned(xcb_query_tree_reply(Connection(), request, nullptr));
+    if (!reply)
+        return {};
+    const WindowId *bottom = xcb_query_tree_children(reply.get());
+    return {std::reverse_iterator(bottom + reply->children_len), std::reverse_iterator(bottom)};
+}
+
+QString TitleOf(WindowId window)
+{
+    const QByteArray title = Property(window, "_NET_WM_NAME");
+    return title.isEmpty() ? QString::fromLatin1(Property(window, "WM_NAME"))
+                           : QString::fromUtf8(title);
+}
+
+void CollectTitled(WindowId parent, QList<TitledWindow> &windows)
+{
+    for (const WindowId child : ChildrenFromTop(parent)) {
+        CollectTitled(child, windows);
+        const QString title = TitleOf(child);
+        if (title.isEmpty())
+            continue;
+        const bool managed = Numbers(child, "WM_STATE").value(0) != 0;
+        // Toolkits keep unseen windows of their own at the root, named after the program.
+        if (managed || parent != Root())
+            windows.append({child, title, managed});
+    }
+}
+
+} // namespace
+
+bool IsInUse()
+{
+    return Connection() != nullptr;
+}
+
+void SetTransientFor(WindowId window, WindowId owner)
+{
+    if (!IsInUse())
+        return;
+    if (owner == 0) {
+        xcb_delete_property(Connection(), window, XCB_ATOM_WM_TRANSIENT_FOR);
+    } else {
+        xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &owner);
+    }
+    xcb_flush(Connection());
+}
+
+std::optional<QMargins> FrameExtents(WindowId window)
+{
+    if (!IsInUse())
+        return std::nullopt;
+    const auto read = [window] { return Numbers(window, "_NET_FRAME_EXTENTS"); };
+    if (read().isEmpty() && TellWindowManager(window, "_NET_REQUEST_FRAME_EXTENTS")) {
+        // The answer takes a moment, and no events may run while a window is being placed.
+        const QDeadlineTimer deadline(FrameAnswerMilliseconds);
+        while (read().isEmpty() && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
+    const QList<quint32> sides = read();
+    if (sides.size() != 4)
+        return std::nullopt;
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
+QList<TitledWindow> TitledWindows()
+{
+    QList<TitledWindow> windows;
+    if (IsInUse())
+        CollectTitled(Root(), windows);
+    return windows;
+}
+
+void Activate(WindowId window)
+{
+    if (IsInUse())
+        TellWindowManager(window, "_NET_ACTIVE_WINDOW", SentByTaskBar);
+}
+
+} // namespace vantrell::x11

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QMargins>
+#include <QString>
+
+#include <optional>
+
+// What Qt does not offer of X11 and its window manager. On any other platform the questions get
+// empty answers and the requests do nothing.
+namespace vantrell::x11 {
+
+using WindowId = quint32;
+
+struct TitledWindow
+{
+    WindowId Id = 0;
+    QString Title;
+    bool Managed = false; ///< a program's top-level window, which can be activated
+};
+
+bool IsInUse();
+
+/// An owner of 0 takes the hint away.
+void SetTransientFor(WindowId window, WindowId owner);
+
+/// The frame that a window has, or will get once it is shown, in device pixels.
+std::optional<QMargins> FrameExtents(WindowId window);
+
+/// The windows of all programs from the top down, each after its own descendants.
+QList<TitledWindow> TitledWindows();
+
+/// Asks the window manager to restore a window, raise it and give it the focus.
+void Activate(WindowId window);
+
+} // namespace vantrell::x11
