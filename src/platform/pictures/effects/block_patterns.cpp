@@ -11,9 +11,9 @@ namespace {
 constexpr int SwirlSide = 10;
 
 /// A grid of nearly square blocks, with up to `most` of them along the longer side.
-QSize Grid(const Stage &stage, int most, int smallestBlock)
+QSize Grid(const Sketch &sketch, int most, int smallestBlock)
 {
-    const QSizeF size = stage.PixelSize();
+    const QSizeF size = sketch.PixelSize();
     const double longer = std::max(size.width(), size.height());
     const double block = longer / PartCount(longer, most, smallestBlock);
     return (size / block).toSize().expandedTo({2, 2});
@@ -21,10 +21,10 @@ QSize Grid(const Stage &stage, int most, int smallestBlock)
 
 /// Uncovers the blocks whose time, between 0 and 1, has come.
 template <typename TimeOfBlock>
-void UncoverBlocks(const Stage &stage, QSize grid, double progress, TimeOfBlock timeOf)
+void UncoverBlocks(const Sketch &sketch, QSize grid, double progress, TimeOfBlock timeOf)
 {
     for (int row = 0; row < grid.height(); ++row) {
-        const Stage lane = stage.Part(Lane(row, grid.height()));
+        const Sketch lane = sketch.Part(Lane(row, grid.height()));
         for (int column = 0; column < grid.width(); ++column) {
             if (timeOf(column, row) < progress)
                 lane.Uncover(Stripe(column, grid.width()));
@@ -44,51 +44,51 @@ double SpiralTime(int column, int row)
 
 } // namespace
 
-void Blocks(const Stage &stage, double progress)
+void Blocks(const Sketch &sketch, double progress)
 {
-    const QSize grid = Grid(stage, 12, 8);
-    UncoverBlocks(stage, grid, progress, [grid](int column, int row) {
+    const QSize grid = Grid(sketch, 12, 8);
+    UncoverBlocks(sketch, grid, progress, [grid](int column, int row) {
         constexpr double Lead = 3;
         return (column + Lead * Noise(column, row)) / (grid.width() - 1 + Lead);
     });
 }
 
-void RandomBlocks(const Stage &stage, double progress)
+void RandomBlocks(const Sketch &sketch, double progress)
 {
-    UncoverBlocks(stage, Grid(stage, 24, 6), progress, Noise);
+    UncoverBlocks(sketch, Grid(sketch, 24, 6), progress, Noise);
 }
 
-void Checkerboard(const Stage &stage, double progress)
+void Checkerboard(const Sketch &sketch, double progress)
 {
-    const QSize grid = Grid(stage, 12, 8);
+    const QSize grid = Grid(sketch, 12, 8);
     for (int row = 0; row < grid.height(); ++row) {
-        const Stage lane = stage.Part(Lane(row, grid.height()));
+        const Sketch lane = sketch.Part(Lane(row, grid.height()));
         for (int column = -(row % 2); column < grid.width(); column += 2)
             lane.Uncover(QRectF(double(column) / grid.width(), 0, 2 * progress / grid.width(), 1));
     }
 }
 
-void SwirlIn(const Stage &stage, double progress)
+void SwirlIn(const Sketch &sketch, double progress)
 {
-    UncoverBlocks(stage, {SwirlSide, SwirlSide}, progress, SpiralTime);
+    UncoverBlocks(sketch, {SwirlSide, SwirlSide}, progress, SpiralTime);
 }
 
-void SwirlOut(const Stage &stage, double progress)
+void SwirlOut(const Sketch &sketch, double progress)
 {
-    UncoverBlocks(stage, {SwirlSide, SwirlSide}, progress,
+    UncoverBlocks(sketch, {SwirlSide, SwirlSide}, progress,
                   [](int column, int row) { return 1 - SpiralTime(column, row); });
 }
 
-void Sparkle(const Stage &stage, double progress)
+void Sparkle(const Sketch &sketch, double progress)
 {
-    const QSize grid = Grid(stage, 128, 2);
+    const QSize grid = Grid(sketch, 128, 2);
     const int depth = grid.width() / 3 + 1;
     // Only the front is made of grains; what lies behind it is one piece.
     const double travelled = progress * (grid.width() + depth);
     const int first = std::max(int(travelled) - depth, 0);
-    stage.Uncover(QRectF(0, 0, double(first) / grid.width(), 1));
+    sketch.Uncover(QRectF(0, 0, double(first) / grid.width(), 1));
     for (int row = 0; row < grid.height(); ++row) {
-        const Stage lane = stage.Part(Lane(row, grid.height()));
+        const Sketch lane = sketch.Part(Lane(row, grid.height()));
         for (int column = first; column < travelled; ++column) {
             if (column + 1 + Noise(column, row) * depth < travelled)
                 lane.Uncover(Stripe(column, grid.width()));

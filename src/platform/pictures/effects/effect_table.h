@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pictures/effects/stage.h"
+#include "platform/pictures/effects/sketch.h"
 
 namespace vantrell {
 

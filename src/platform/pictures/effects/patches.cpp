@@ -122,7 +122,8 @@ void PaintLine(const Canvas canvas, std::span<const Patch *const> patches, int y
         const qsizetype end = std::min<qint64>(patch->RightSide.At(row), area.right() + 1);
         if (start >= end)
             continue;
-        const Pixels<const QRgb> &source = patch->Source == Layer::Old ? canvas.Old : canvas.New;
+        const Pixels<const QRgb> &source =
+            patch->Source == WhichPicture::Old ? canvas.Old : canvas.New;
         Copy(oldLine + painted, line + painted, start - painted);
         const Source sourceLine = source.Line(patch->Rows.At(row), patch->Rows.At(row + 1));
         PaintRun(*patch, sourceLine, start - area.left(), line + start, end - start);

@@ -9,7 +9,7 @@
 
 namespace vantrell {
 
-enum class Layer { Old, New };
+enum class WhichPicture { Old, New };
 
 /// A pixel position that changes evenly from one step to the next, in fixed point.
 struct Ramp
@@ -27,7 +27,7 @@ struct Ramp
 struct Patch
 {
     QRect Area;
-    Layer Source = Layer::New;
+    WhichPicture Source = WhichPicture::New;
     /// Which columns and rows of the source the columns and rows of the area show.
     Ramp Columns;
     Ramp Rows;

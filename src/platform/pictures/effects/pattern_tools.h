@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pictures/effects/stage.h"
+#include "platform/pictures/effects/sketch.h"
 
 #include <QRectF>
 
@@ -20,10 +20,10 @@ inline int LineCount(double pixels)
     return PartCount(pixels, 64, 3);
 }
 
-/// How many slats of a blind fit along a stage.
-inline int SlatCount(const Stage &stage)
+/// How many slats of a blind fit along a sketch.
+inline int SlatCount(const Sketch &sketch)
 {
-    return PartCount(stage.PixelSize().width(), 12, 8);
+    return PartCount(sketch.PixelSize().width(), 12, 8);
 }
 
 /// One of the strips that are met one after another on the way to the right.

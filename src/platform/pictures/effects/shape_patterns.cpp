@@ -19,82 +19,82 @@ QPointF Direction(double angle)
     return {std::sin(radians), -std::cos(radians)};
 }
 
-void UncoverSector(const Stage &stage, QPointF pivot, double start, double sweep)
+void UncoverSector(const Sketch &sketch, QPointF pivot, double start, double sweep)
 {
-    // The corners of the stage must stay inside the chords that stand in for the arc.
+    // The corners of the sketch must stay inside the chords that stand in for the arc.
     const double reach =
         1.1 * std::hypot(std::max(pivot.x(), 1 - pivot.x()), std::max(pivot.y(), 1 - pivot.y()));
     const int chords = int(sweep * 8) + 1;
     QPolygonF sector({pivot});
     for (int chord = 0; chord <= chords; ++chord)
         sector << pivot + reach * Direction(start + sweep * chord / chords);
-    stage.Uncover(sector);
+    sketch.Uncover(sector);
 }
 
 /// Uncovers where x + y lies between two values.
-void UncoverSlant(const Stage &stage, double from, double to)
+void UncoverSlant(const Sketch &sketch, double from, double to)
 {
-    stage.Uncover(QPolygonF({{from, 0}, {to, 0}, {to - 1, 1}, {from - 1, 1}}));
+    sketch.Uncover(QPolygonF({{from, 0}, {to, 0}, {to - 1, 1}, {from - 1, 1}}));
 }
 
 } // namespace
 
-void Wipe(const Stage &stage, double progress)
+void Wipe(const Sketch &sketch, double progress)
 {
-    stage.Uncover(QRectF(0, 0, progress, 1));
+    sketch.Uncover(QRectF(0, 0, progress, 1));
 }
 
-void Box(const Stage &stage, double progress)
+void Box(const Sketch &sketch, double progress)
 {
-    stage.Uncover(QRectF(0, 0, progress, progress));
+    sketch.Uncover(QRectF(0, 0, progress, progress));
 }
 
-void Edges(const Stage &stage, double progress)
+void Edges(const Sketch &sketch, double progress)
 {
-    Wipe(stage, progress);
-    stage.Uncover(QRectF(progress, 0, 1 - progress, progress));
+    Wipe(sketch, progress);
+    sketch.Uncover(QRectF(progress, 0, 1 - progress, progress));
 }
 
-void Diagonal(const Stage &stage, double progress)
+void Diagonal(const Sketch &sketch, double progress)
 {
-    UncoverSlant(stage, 0, 2 * progress);
+    UncoverSlant(sketch, 0, 2 * progress);
 }
 
-void ClosingDiagonals(const Stage &stage, double progress)
+void ClosingDiagonals(const Sketch &sketch, double progress)
 {
-    UncoverSlant(stage, 0, progress);
-    UncoverSlant(stage, 2 - progress, 2);
+    UncoverSlant(sketch, 0, progress);
+    UncoverSlant(sketch, 2 - progress, 2);
 }
 
-void OpeningDiagonals(const Stage &stage, double progress)
+void OpeningDiagonals(const Sketch &sketch, double progress)
 {
-    UncoverSlant(stage, 1 - progress, 1 + progress);
+    UncoverSlant(sketch, 1 - progress, 1 + progress);
 }
 
-void Arrowhead(const Stage &stage, double progress)
+void Arrowhead(const Sketch &sketch, double progress)
 {
     constexpr double Length = 0.5;
     const double tip = progress * (1 + Length);
-    stage.Uncover(
+    sketch.Uncover(
         QPolygonF({{-Length, 0}, {tip - Length, 0}, {tip, 0.5}, {tip - Length, 1}, {-Length, 1}}));
 }
 
-void HalfFan(const Stage &stage, double progress)
+void HalfFan(const Sketch &sketch, double progress)
 {
-    UncoverSector(stage, {0.5, 1}, -0.25, progress / 2);
+    UncoverSector(sketch, {0.5, 1}, -0.25, progress / 2);
 }
 
-void RisingFan(const Stage &stage, double progress)
+void RisingFan(const Sketch &sketch, double progress)
 {
-    UncoverSector(stage, {1, 1}, -0.25, progress / 4);
+    UncoverSector(sketch, {1, 1}, -0.25, progress / 4);
 }
 
-void FallingFan(const Stage &stage, double progress)
+void FallingFan(const Sketch &sketch, double progress)
 {
-    UncoverSector(stage, {0, 1}, 0, progress / 4);
+    UncoverSector(sketch, {0, 1}, 0, progress / 4);
 }
 
-void Kaleidoscope(const Stage &stage, double progress)
+void Kaleidoscope(const Sketch &sketch, double progress)
 {
     constexpr int Rays = 4;
     constexpr int Rings = 6;
@@ -106,16 +106,16 @@ void Kaleidoscope(const Stage &stage, double progress)
     const double size = std::sqrt(progress);
     for (int ring = 0; ring <= Rings; ++ring) {
         for (int ray = ring % 2; ray <= Rays; ray += 2) {
-            stage.Uncover(QPolygonF({at(ray, ring - size), at(ray + size, ring),
-                                     at(ray, ring + size), at(ray - size, ring)}));
+            sketch.Uncover(QPolygonF({at(ray, ring - size), at(ray + size, ring),
+                                      at(ray, ring + size), at(ray - size, ring)}));
         }
     }
 }
 
-void Drip(const Stage &stage, double progress)
+void Drip(const Sketch &sketch, double progress)
 {
     constexpr int ArcPoints = 8;
-    const QSizeF size = stage.PixelSize();
+    const QSizeF size = sketch.PixelSize();
     const int count = PartCount(size.height(), 36, 6);
     const QSizeF radius(size.height() / size.width() / count / 2, 0.5 / count);
     QPolygonF paint({QPointF(-radius.width(), 1), QPointF(-radius.width(), 0)});
@@ -130,13 +130,13 @@ void Drip(const Stage &stage, double progress)
                              Lane(lane, count).center().y() + onArc.y() * radius.height());
         }
     }
-    stage.Uncover(paint);
+    sketch.Uncover(paint);
 }
 
-void TurnHands(const Stage &stage, int hands, double progress)
+void TurnHands(const Sketch &sketch, int hands, double progress)
 {
     for (int hand = 0; hand < hands; ++hand)
-        UncoverSector(stage, Stage::Whole.center(), double(hand) / hands, progress / hands);
+        UncoverSector(sketch, Sketch::Whole.center(), double(hand) / hands, progress / hands);
 }
 
 } // namespace vantrell::patterns

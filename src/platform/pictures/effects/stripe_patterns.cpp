@@ -21,93 +21,93 @@ double Opening(double progress, int line, int count)
     return std::clamp(PassProgress(progress, line) * count - line, 0.0, 1.0);
 }
 
-void WipeLanesInTwoPasses(const Stage &stage, double progress, Heading secondPass)
+void WipeLanesInTwoPasses(const Sketch &sketch, double progress, Heading secondPass)
 {
-    const int count = LineCount(stage.PixelSize().height());
+    const int count = LineCount(sketch.PixelSize().height());
     for (int lane = 0; lane < count; ++lane) {
         const Heading heading = lane % 2 == 0 ? Heading::Right : secondPass;
-        Wipe(stage.Part(Lane(lane, count), heading), PassProgress(progress, lane));
+        Wipe(sketch.Part(Lane(lane, count), heading), PassProgress(progress, lane));
     }
 }
 
 /// Uncovers the ring between two distances from the centre, where 1 is the edge.
-void UncoverRing(const Stage &stage, double inner, double outer)
+void UncoverRing(const Sketch &sketch, double inner, double outer)
 {
     const double start = (1 - outer) / 2;
     const double thickness = (outer - inner) / 2;
     for (const Heading side : {Heading::Right, Heading::Left, Heading::Down, Heading::Up})
-        stage.Part(Stage::Whole, side).Uncover(QRectF(start, start, thickness, outer));
+        sketch.Part(Sketch::Whole, side).Uncover(QRectF(start, start, thickness, outer));
 }
 
-int RingCount(const Stage &stage)
+int RingCount(const Sketch &sketch)
 {
-    const QSizeF size = stage.PixelSize();
+    const QSizeF size = sketch.PixelSize();
     return PartCount(std::min(size.width(), size.height()) / 2, 24, 3);
 }
 
 } // namespace
 
-void RandomLines(const Stage &stage, double progress)
+void RandomLines(const Sketch &sketch, double progress)
 {
-    const int count = PartCount(stage.PixelSize().width(), 400, 1);
+    const int count = PartCount(sketch.PixelSize().width(), 400, 1);
     for (int line = 0; line < count; ++line) {
         if (Noise(line) < progress)
-            stage.Uncover(Stripe(line, count));
+            sketch.Uncover(Stripe(line, count));
     }
 }
 
-void RandomBars(const Stage &stage, double progress)
+void RandomBars(const Sketch &sketch, double progress)
 {
-    const int count = LineCount(stage.PixelSize().height());
+    const int count = LineCount(sketch.PixelSize().height());
     for (int lane = 0; lane < count; ++lane)
-        Wipe(stage.Part(Lane(lane, count)), StepProgress(progress, 0.6, Noise(lane)));
+        Wipe(sketch.Part(Lane(lane, count)), StepProgress(progress, 0.6, Noise(lane)));
 }
 
-void DoubleBlind(const Stage &stage, double progress)
+void DoubleBlind(const Sketch &sketch, double progress)
 {
-    Slatted<Wipe>(stage, progress);
-    Slatted<Wipe>(stage.Part(Stage::Whole, Heading::Down), progress);
+    Slatted<Wipe>(sketch, progress);
+    Slatted<Wipe>(sketch.Part(Sketch::Whole, Heading::Down), progress);
 }
 
-void GrowingBlind(const Stage &stage, double progress)
+void GrowingBlind(const Sketch &sketch, double progress)
 {
-    const int count = SlatCount(stage);
+    const int count = SlatCount(sketch);
     for (int slat = 0; slat < count; ++slat) {
         const double lateness = double(slat) / (count - 1);
-        Wipe(stage.Part(Stripe(slat, count)), StepProgress(progress, 0.5, lateness));
+        Wipe(sketch.Part(Stripe(slat, count)), StepProgress(progress, 0.5, lateness));
     }
 }
 
-void LanesTwice(const Stage &stage, double progress)
+void LanesTwice(const Sketch &sketch, double progress)
 {
-    WipeLanesInTwoPasses(stage, progress, Heading::Right);
+    WipeLanesInTwoPasses(sketch, progress, Heading::Right);
 }
 
-void LanesThereAndBack(const Stage &stage, double progress)
+void LanesThereAndBack(const Sketch &sketch, double progress)
 {
-    WipeLanesInTwoPasses(stage, progress, Heading::Left);
+    WipeLanesInTwoPasses(sketch, progress, Heading::Left);
 }
 
-void DoublePass(const Stage &stage, double progress)
+void DoublePass(const Sketch &sketch, double progress)
 {
-    const int count = PartCount(stage.PixelSize().width(), 32, 3);
+    const int count = PartCount(sketch.PixelSize().width(), 32, 3);
     for (int line = 0; line < count; ++line)
-        Wipe(stage.Part(Stripe(line, count)), Opening(progress, line, count));
+        Wipe(sketch.Part(Stripe(line, count)), Opening(progress, line, count));
 }
 
-void DoublePassExplode(const Stage &stage, double progress)
+void DoublePassExplode(const Sketch &sketch, double progress)
 {
-    const int count = RingCount(stage);
+    const int count = RingCount(sketch);
     for (int ring = 0; ring < count; ++ring)
-        UncoverRing(stage, double(ring) / count, (ring + Opening(progress, ring, count)) / count);
+        UncoverRing(sketch, double(ring) / count, (ring + Opening(progress, ring, count)) / count);
 }
 
-void DoublePassImplode(const Stage &stage, double progress)
+void DoublePassImplode(const Sketch &sketch, double progress)
 {
-    const int count = RingCount(stage);
+    const int count = RingCount(sketch);
     for (int ring = 0; ring < count; ++ring) {
         const double outer = 1 - double(ring) / count;
-        UncoverRing(stage, outer - Opening(progress, ring, count) / count, outer);
+        UncoverRing(sketch, outer - Opening(progress, ring, count) / count, outer);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/pictures/effects/effect_table.h"
 #include "platform/pictures/effects/patches.h"
-#include "platform/pictures/effects/stage.h"
+#include "platform/pictures/effects/sketch.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,11 +19,11 @@ std::vector<Patch> DescribeFrame(int transition, double progress, QSize size)
 {
     const EffectRow effect = FindEffect(transition);
     std::vector<Patch> patches;
-    const Stage stage(size, patches);
+    const Sketch sketch(size, patches);
     if (!effect.Draw || progress >= 1)
-        stage.Uncover(Stage::Whole);
+        sketch.Uncover(Sketch::Whole);
     else if (progress > 0)
-        effect.Draw(stage.Part(Stage::Whole, effect.Towards), progress);
+        effect.Draw(sketch.Part(Sketch::Whole, effect.Towards), progress);
     return patches;
 }
 
@@ -43,7 +43,7 @@ bool MovesOldPicture(int transition)
 {
     const std::vector<Patch> halfWay = DescribeFrame(transition, 0.5, {16, 16});
     return std::any_of(halfWay.begin(), halfWay.end(),
-                       [](const Patch &patch) { return patch.Source == Layer::Old; });
+                       [](const Patch &patch) { return patch.Source == WhichPicture::Old; });
 }
 
 void DrawFrame(int transition, double progress, const QImage &oldPicture, const QImage &newPicture,

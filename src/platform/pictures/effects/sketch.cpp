@@ -1,4 +1,4 @@
-#include "platform/pictures/effects/stage.h"
+#include "platform/pictures/effects/sketch.h"
 
 #include <QLineF>
 #include <QPolygon>
@@ -60,7 +60,7 @@ Ramp Stretch(Interval from, Interval to, int first, int last, int length)
 Patch Uncovering(const QRect &area)
 {
     return {area,
-            Layer::New,
+            WhichPicture::New,
             {area.left() * Ramp::OnePixel, Ramp::OnePixel},
             {area.top() * Ramp::OnePixel, Ramp::OnePixel}};
 }
@@ -111,31 +111,31 @@ std::vector<Ramp> SidesCrossing(const QPolygon &outline, int top, int height)
 
 } // namespace
 
-Stage::Stage(QSize frameSize, std::vector<Patch> &patches)
+Sketch::Sketch(QSize frameSize, std::vector<Patch> &patches)
     : m_frameSize(frameSize), m_patches(&patches),
       m_toFrame(QTransform::fromScale(frameSize.width(), frameSize.height()))
 {}
 
-Stage Stage::Part(const QRectF &area, Heading heading) const
+Sketch Sketch::Part(const QRectF &area, Heading heading) const
 {
     const QTransform toArea(area.width(), 0, 0, area.height(), area.x(), area.y());
-    Stage part = *this;
+    Sketch part = *this;
     part.m_toFrame = Turn(heading) * toArea * m_toFrame;
     return part;
 }
 
-QSizeF Stage::PixelSize() const
+QSizeF Sketch::PixelSize() const
 {
     return {m_toFrame.map(QLineF(0, 0, 1, 0)).length(), m_toFrame.map(QLineF(0, 0, 0, 1)).length()};
 }
 
-void Stage::Uncover(const QRectF &area) const
+void Sketch::Uncover(const QRectF &area) const
 {
     Add(Uncovering(ToPixels(area)));
 }
 
 // Between one corner and the next one below it, a shape is a row of trapezoids.
-void Stage::Uncover(const QPolygonF &shape) const
+void Sketch::Uncover(const QPolygonF &shape) const
 {
     const QRect bounds = ToPixels(Whole);
     const QPolygon outline = m_toFrame.map(shape).toPolygon();
@@ -149,8 +149,8 @@ void Stage::Uncover(const QPolygonF &shape) const
     }
 }
 
-void Stage::Place(Layer source, const QRectF &from, const QRectF &to,
-                  std::optional<quint8> paperLight) const
+void Sketch::Place(WhichPicture source, const QRectF &from, const QRectF &to,
+                   std::optional<quint8> paperLight) const
 {
     const QRect area = ToPixels(to);
     if (area.isEmpty())
@@ -164,14 +164,14 @@ void Stage::Place(Layer source, const QRectF &from, const QRectF &to,
     Add({area, source, columns, rows, paperLight});
 }
 
-QRect Stage::ToPixels(const QRectF &area) const
+QRect Sketch::ToPixels(const QRectF &area) const
 {
     const QRectF exact = m_toFrame.mapRect(area & Whole);
     return {QPoint(NearestEdge(exact.left()), NearestEdge(exact.top())),
             QPoint(NearestEdge(exact.right()) - 1, NearestEdge(exact.bottom()) - 1)};
 }
 
-void Stage::Add(const Patch &patch) const
+void Sketch::Add(const Patch &patch) const
 {
     if (!patch.Area.isEmpty())
         m_patches->push_back(patch);
