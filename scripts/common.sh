@@ -18,16 +18,17 @@ install_packages() {
         apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]: brings the packages and that preset's build folder up to date.
-build() {
-    local preset=$1 folder=build packages
-    shift
-    [[ $preset == default ]] || folder=build-$preset
+# configure PRESET: installs the packages and makes that preset's build folder.
+configure() {
+    local folder=build packages
+    [[ $1 == default ]] || folder=build-$1
     mapfile -t packages < <(grep -vE '^(#|$)' "$root/scripts/packages.txt")
     install_packages "${packages[@]}"
-    (
-        cd "$root"
-        [[ -f $folder/build.ninja ]] || cmake --preset "$preset"
-        cmake --build --preset "$preset" ${1:+--target "$@"}
-    )
+    [[ -f $root/$folder/build.ninja ]] || cmake -S "$root" --preset "$1"
+}
+
+# build PRESET [TARGET]: brings that preset's build folder up to date.
+build() {
+    configure "$1"
+    (cd "$root" && cmake --build --preset "$1" ${2:+--target "$2"})
 }
