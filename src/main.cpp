@@ -1,0 +1,34 @@
+#include "core/art.h"
+#include "core/project.h"
+#include "platform/desktop/paths.h"
+#include "platform/desktop/printer.h"
+#include "workspace/workspace.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace vantrell;
+
+int main(int argc, char *argv[])
+{
+    // The program places its own windows, which Wayland allows only through X11.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    const QApplication application(argc, argv);
+    QApplication::setStyle("Fusion");
+    QApplication::setApplicationName(ProductName);
+    QApplication::setWindowIcon(ArtIcon("app"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Project project;
+    MacroValues values{};
+    Printer printer;
+    Workspace workspace(project, values, printer, ProgramFolder());
+    QObject::connect(&workspace, &Workspace::Exited, [] { QApplication::exit(); });
+
+    // A show named on the command line runs inside Start(), and the user may exit during it.
+    const QString commandLine = QApplication::arguments().mid(1).join(' ');
+    QTimer::singleShot(0, &workspace, [&] { workspace.Start(commandLine); });
+    return QApplication::exec();
+}

@@ -1,0 +1,205 @@
+#include "workspace/workspace.h"
+
+#include "core/busy_window.h"
+#include "core/error_box.h"
+#include "core/project.h"
+#include "core/project_commands.h"
+#include "platform/desktop/files.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/paths.h"
+#include "platform/desktop/waiting.h"
+#include "platform/desktop/windows.h"
+#include "script/command_editor.h"
+#include "script/list_window.h"
+#include "workspace/about_box.h"
+#include "workspace/canvas_settings.h"
+#include "workspace/flow_chart.h"
+#include "workspace/number_menu.h"
+#include "workspace/status_bar.h"
+#include "workspace/view_menu.h"
+
+#include <optional>
+
+namespace vantrell {
+
+namespace {
+
+constexpr QLatin1StringView SaveQuestion("Do you want to save the current work ?");
+
+QString Unquoted(const QString &commandLine)
+{
+    return commandLine.startsWith('"') ? commandLine.mid(1, commandLine.size() - 2) : commandLine;
+}
+
+} // namespace
+
+Workspace::Workspace(Project &project, MacroValues &values, Printer &printer,
+                     const QString &programFolder)
+    : m_project(project), m_values(values), m_printer(printer), m_files(programFolder),
+      m_mainWindow(project), m_canvas(project, m_mainWindow.Status(), m_files),
+      m_tools(m_mainWindow, m_canvas)
+{
+    ConnectWindows();
+    ConnectFileCommands();
+    ConnectEditCommands();
+    ConnectOtherPrograms();
+    connect(&m_mainWindow, &MainWindow::RunRequested, this, &Workspace::RunRequested);
+}
+
+void Workspace::Start(const QString &commandLine)
+{
+    std::optional<BusyWindow> banner;
+    if (!commandLine.isEmpty()) {
+        banner.emplace(Qt::BusyCursor);
+        banner->SetText(QString(BusyWindow::ReadingText) + CrLf + commandLine);
+        banner->show();
+        YieldToEvents();
+    }
+    ShowWindows();
+    if (banner)
+        banner->close();
+
+    if (const auto path = FindFile(Unquoted(commandLine))) {
+        ReadProject(m_project, *path, &m_mainWindow);
+        emit RunRequested();
+    }
+}
+
+void Workspace::SwitchToRunMode(QWidget &player)
+{
+    m_player = &player;
+    m_mainWindow.SetRunMode(true);
+    SetOwner(m_mainWindow, &player);
+    m_canvas.hide();
+    if (m_mainWindow.isVisible())
+        BringToFront(m_mainWindow);
+}
+
+void Workspace::SwitchToDesignMode()
+{
+    m_player = nullptr;
+    m_mainWindow.SetRunMode(false);
+    SetOwner(m_mainWindow, &m_canvas);
+    m_canvas.show();
+    m_mainWindow.show();
+    BringToFront(m_canvas);
+}
+
+void Workspace::ConnectWindows()
+{
+    connect(&m_mainWindow, &MainWindow::ClickModeChosen, &m_canvas, &Canvas::SetClickMode);
+    connect(&m_mainWindow, &MainWindow::MinimizedChanged, this, &Workspace::FollowMinimizing);
+    connect(&m_canvas.Views(), &ViewMenu::CompactChosen, &m_mainWindow, &MainWindow::LayOut);
+    connect(&m_mainWindow.Status(), &StatusBar::PositionClicked, this,
+            [this](QPoint globalPosition) {
+                if (!m_mainWindow.InRunMode())
+                    m_canvas.Views().popup(globalPosition);
+            });
+}
+
+void Workspace::ConnectFileCommands()
+{
+    connect(&m_mainWindow, &MainWindow::NewRequested, this, &Workspace::New);
+    connect(&m_mainWindow, &MainWindow::OpenRequested, this,
+            [this] { OpenProjectCommand(m_project, &m_mainWindow); });
+    connect(&m_mainWindow, &MainWindow::SaveRequested, this, [this] { SaveProject(m_project); });
+    connect(&m_mainWindow, &MainWindow::SaveAsRequested, this,
+            [this] { SaveProjectAs(m_project); });
+    connect(&m_mainWindow, &MainWindow::ExitRequested, this, &Workspace::Exit);
+    connect(&m_canvas, &Canvas::ExitRequested, this, &Workspace::Exit);
+}
+
+void Workspace::ConnectEditCommands()
+{
+    connect(&m_mainWindow, &MainWindow::AppearanceRequested, this, [this] {
+        if (!RefuseEmptyProject())
+            emit AppearanceRequested(1);
+    });
+    connect(&m_canvas.Numbers(), &NumberMenu::AppearanceRequested, this,
+            &Workspace::AppearanceRequested);
+    connect(&m_mainWindow, &MainWindow::NumberEditRequested, this, [this] {
+        if (!RefuseEmptyProject())
+            emit NumberEditRequested();
+    });
+    connect(&m_mainWindow, &MainWindow::FlowChartRequested, this,
+            [this] { ShowList(FlowChartOf(m_project), m_values, m_printer); });
+    connect(&m_mainWindow, &MainWindow::CommandEditorRequested, this, &Workspace::EditCommands);
+}
+
+void Workspace::ConnectOtherPrograms()
+{
+    connect(&m_mainWindow, &MainWindow::SiblingRequested, this,
+            [this](const QString &title, int number) {
+                ReportOnFailure([&] { m_files.ShowSibling(title, number); });
+            });
+    connect(&m_mainWindow, &MainWindow::HelpRequested, this,
+            [this] { ReportOnFailure([this] { m_files.ShowHelp("help/velto.hpt"); }); });
+    connect(&m_mainWindow, &MainWindow::StartPageRequested, this,
+            [this] { ReportOnFailure([this] { m_files.ShowStartPage(); }); });
+    connect(&m_mainWindow, &MainWindow::AboutRequested, this, [] { ShowAboutBox({}); });
+}
+
+void Workspace::ShowWindows()
+{
+    m_canvas.Place(ReadCanvasRectangle(m_files.SettingsFile()));
+    m_canvas.show();
+    m_mainWindow.LayOut(false);
+    SetOwner(m_mainWindow, &m_canvas);
+    m_mainWindow.show();
+}
+
+void Workspace::FollowMinimizing(bool minimized)
+{
+    if (!m_player) {
+        m_canvas.setVisible(!minimized);
+        // The window manager minimises an owner along with its window.
+        m_canvas.setWindowState(m_canvas.windowState() & ~Qt::WindowMinimized);
+        if (!minimized)
+            BringToFront(m_mainWindow);
+    } else if (minimized) {
+        m_mainWindow.hide();
+        m_mainWindow.setWindowState(Qt::WindowNoState);
+        BringToFront(*m_player);
+    }
+}
+
+void Workspace::New()
+{
+    const auto answer =
+        ShowMessage("Do you want to create new ?", MessageStyle::QuestionYesNo, "Question ");
+    if (answer == QMessageBox::Yes && OfferToSave(m_project, SaveQuestion))
+        m_project.NewProject();
+}
+
+void Workspace::Exit()
+{
+    if (!OfferToSave(m_project, SaveQuestion))
+        return;
+    const auto answer =
+        ShowMessage("Do you want to exit Tarnwick Vantrell 98?", MessageStyle::QuestionNoByDefault,
+                    "Thank you for always using Tarnwick 98");
+    if (answer != QMessageBox::Yes)
+        return;
+    WriteCanvasRectangle(OuterRectangle(m_canvas), m_files.SettingsFile());
+    emit Exited();
+}
+
+bool Workspace::RefuseEmptyProject() const
+{
+    if (m_project.Table().NumberCount > 0)
+        return false;
+    ShowMessage("No contents to adjust.", MessageStyle::Exclamation, "Information");
+    return true;
+}
+
+void Workspace::EditCommands()
+{
+    CommandEditor editor(m_project, m_values, m_printer);
+    connect(&editor, &CommandEditor::HelpRequested, this, [this](const QString &helpFile) {
+        SkipOnFailure([&] { m_files.ShowHelp(helpFile); });
+    });
+    connect(&editor, &CommandEditor::AboutRequested, this, ShowAboutBox);
+    RunModal(editor);
+}
+
+} // namespace vantrell
