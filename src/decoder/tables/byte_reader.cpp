@@ -14,6 +14,11 @@ Refusal EncryptedDatabase()
     return Refusal("The database is protected by a password.");
 }
 
+Refusal MissingMemoFile()
+{
+    return Refusal("The table's memo file is missing.");
+}
+
 QByteArrayView Slice(QByteArrayView bytes, qint64 offset, qint64 size)
 {
     if (offset < 0 || size < 0 || offset > bytes.size() || size > bytes.size() - offset)

@@ -9,6 +9,7 @@ namespace vantrell::decoder {
 
 Refusal DamagedDatabase();
 Refusal EncryptedDatabase();
+Refusal MissingMemoFile();
 
 // Whatever reaches outside the bytes throws DamagedDatabase().
 

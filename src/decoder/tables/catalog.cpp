@@ -1,11 +1,17 @@
 #include "decoder/tables/catalog.h"
 
 #include "decoder/refusal.h"
+#include "decoder/tables/access_reader.h"
 #include "decoder/tables/dbase_reader.h"
+#include "decoder/tables/excel_workbook.h"
+#include "decoder/tables/lotus_reader.h"
+#include "decoder/tables/paradox_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace vantrell::decoder {
 
@@ -36,6 +42,25 @@ RecordSet ReadDbaseFile(const QFileInfo &file)
     return ReadDbase(table, CompanionOf(file, DbaseMemoEnding(table)));
 }
 
+RecordSet ReadParadoxFile(const QFileInfo &file)
+{
+    return ReadParadox(Contents(file), CompanionOf(file, "mb"));
+}
+
+RecordSet ReadLotusFile(const QFileInfo &file)
+{
+    return ReadLotus(Contents(file));
+}
+
+Catalog OpenWorkbook(const QFileInfo &file)
+{
+    const auto book = std::make_shared<ExcelWorkbook>(Contents(file), file.completeBaseName());
+    Catalog catalog;
+    for (qsizetype i = 0; i < book->SheetNames().size(); ++i)
+        catalog.push_back({book->SheetNames()[i], [book, i] { return book->ReadSheet(i); }});
+    return catalog;
+}
+
 Catalog OpenFolder(const QString &path, const QStringList &patterns,
                    RecordSet (*read)(const QFileInfo &))
 {
@@ -52,10 +77,21 @@ Catalog OpenFolder(const QString &path, const QStringList &patterns,
 
 Catalog OpenDatabase(const QString &path, const QString &connect)
 {
-    const QString format = connect.section(';', 0, 0).trimmed().section(' ', 0, 0).toLower();
+    // Only Lotus needs the version that follows the format: the other files tell their own.
+    const QString type = connect.section(';', 0, 0).simplified().toLower();
+    const QString format = type.section(' ', 0, 0);
+    if (format.isEmpty())
+        return OpenAccess(path);
+    if (format == "excel")
+        return OpenWorkbook(QFileInfo(path));
     if (format == "dbase" || format == "foxpro")
         return OpenFolder(path, {"*.dbf"}, ReadDbaseFile);
-    throw Refusal(QString("Databases of the type \"%1\" cannot be read.").arg(connect));
+    if (format == "paradox")
+        return OpenFolder(path, {"*.db", "*.pdx"}, ReadParadoxFile);
+    if (format == "lotus")
+        return OpenFolder(path, {"*." + type.section(' ', 1)}, ReadLotusFile);
+    throw Refusal(
+        QString("Databases of the type \"%1\" cannot be read.").arg(connect.section(';', 0, 0)));
 }
 
 const CatalogEntry *FindTable(const Catalog &catalog, const QString &name)

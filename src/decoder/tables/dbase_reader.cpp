@@ -129,7 +129,7 @@ private:
         if (block == 0)
             return {};
         if (m_memos.empty())
-            throw Refusal("The table's memo file is missing.");
+            throw MissingMemoFile();
         return m_header.HasFoxProMemos ? FoxProMemo(m_memos, block) : DbaseMemo(m_memos, block);
     }
 
