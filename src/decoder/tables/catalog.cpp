@@ -109,4 +109,11 @@ const CatalogEntry *FindTable(const Catalog &catalog, const QString &name)
     return nullptr;
 }
 
+const CatalogEntry &RequireTable(const Catalog &catalog, const QString &name)
+{
+    if (const CatalogEntry *entry = FindTable(catalog, name))
+        return *entry;
+    throw Refusal(QString("The database has no table \"%1\".").arg(name));
+}
+
 } // namespace vantrell::decoder

@@ -23,4 +23,7 @@ Catalog OpenDatabase(const QString &path, const QString &connect);
 /// there is no such table.
 const CatalogEntry *FindTable(const Catalog &catalog, const QString &name);
 
+/// Like FindTable(). Throws Refusal when there is no such table.
+const CatalogEntry &RequireTable(const Catalog &catalog, const QString &name);
+
 } // namespace vantrell::decoder

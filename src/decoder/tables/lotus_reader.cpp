@@ -7,6 +7,8 @@
 #include <librevenge-stream/librevenge-stream.h>
 #include <libwps/libwps.h>
 
+#include <cmath>
+
 namespace vantrell::decoder {
 
 namespace {
@@ -31,8 +33,9 @@ Value ValueOf(const Properties &cell)
     }
     if (cell["librevenge:hours"])
         return MomentAfter(milliseconds / MillisecondsPerDay);
-    if (cell["librevenge:value"])
-        return cell["librevenge:value"]->getDouble();
+    // ERR and NA come as numbers that are none.
+    if (const librevenge::RVNGProperty *number = cell["librevenge:value"])
+        return std::isfinite(number->getDouble()) ? Value(number->getDouble()) : Value();
     // The library leaves out the result of a formula when it is zero.
     return cell.child("librevenge:formula") ? Value(0.0) : Value();
 }

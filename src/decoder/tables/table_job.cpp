@@ -1,11 +1,12 @@
 #include "decoder/tables/table_job.h"
 
-#include "decoder/refusal.h"
 #include "decoder/tables/catalog.h"
+#include "decoder/tables/sql/query.h"
 #include "decoder/wire/table_wire.h"
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QRegularExpression>
 
 namespace vantrell::decoder {
 
@@ -24,12 +25,13 @@ RecordSet ReadSource(const Catalog &catalog, const QString &source)
     const QString text = source.trimmed();
     if (text.isEmpty())
         return {};
+    if (const CatalogEntry *entry = FindTable(catalog, source))
+        return entry->Read();
+    if (text.contains(
+            QRegularExpression(R"(^select\b)", QRegularExpression::CaseInsensitiveOption)))
+        return RunQuery(catalog, text);
     const bool isBracketed = text.startsWith('[') && text.endsWith(']');
-    for (const QString &name : {source, isBracketed ? text.mid(1).chopped(1) : text}) {
-        if (const CatalogEntry *entry = FindTable(catalog, name))
-            return entry->Read();
-    }
-    throw Refusal("No such table: " + text);
+    return RequireTable(catalog, isBracketed ? text.sliced(1).chopped(1) : text).Read();
 }
 
 QByteArray Answer(const RecordSet &table)

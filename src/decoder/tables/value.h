@@ -18,6 +18,8 @@ struct Moment
     QDate Date() const;
     QTime Time() const;
     double Days() const { return double(Milliseconds) / MillisecondsPerDay; }
+
+    bool operator==(const Moment &) const = default;
 };
 
 using Null = std::monostate;
