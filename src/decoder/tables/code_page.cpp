@@ -42,7 +42,7 @@ int Plausibility(QByteArrayView bytes, int codePage)
             continue;
         // Windows keeps its ellipsis, quotes and dashes here, and they follow words too.
         const bool mayBePunctuation = bytes[i] == '\x85' || (quint8(bytes[i]) & 0xF8) == 0x90;
-        if (mayBePunctuation && !text[i + 1].isLetter())
+        if (mayBePunctuation && !(IsAscii(bytes[i + 1]) && text[i + 1].isLetter()))
             continue;
         count += text[i].isLower() || text[i - 1].isUpper();
     }

@@ -10,6 +10,7 @@ namespace vantrell::decoder {
 class CodePage
 {
 public:
+    static constexpr int Dos = 437;
     static constexpr int Western = 1252;
 
     /// Throws Refusal when there is no such code page.

@@ -18,7 +18,8 @@ constexpr qsizetype EnoughToGuess = 1024 * 1024;
 Value NumberIn(QByteArrayView bytes)
 {
     bool isNumber = false;
-    const double number = UpTo(bytes, '\0').toByteArray().replace(',', '.').toDouble(&isNumber);
+    const QByteArray digits = UpTo(bytes, '\0').trimmed().toByteArray().replace(',', '.');
+    const double number = digits.toDouble(&isNumber);
     return isNumber ? Value(number) : Value();
 }
 

@@ -1,6 +1,7 @@
 #include "decoder/tables/lotus_reader.h"
 
 #include "decoder/tables/byte_reader.h"
+#include "decoder/tables/code_page.h"
 #include "decoder/tables/sheet.h"
 
 #include <librevenge-generators/librevenge-generators.h>
@@ -49,19 +50,16 @@ public:
         : RVNGCSVSpreadsheetGenerator(unused)
     {}
 
-    RecordSet Table;
+    /// The first sheet that holds anything.
+    Sheet TakeSheet() { return std::move(m_sheet); }
 
     void openSheet(const Properties &) override
     {
-        m_sheet = {};
         m_row = 0;
+        m_isDone = !m_sheet.IsEmpty();
     }
 
-    void closeSheet() override
-    {
-        if (Table.Columns.isEmpty())
-            Table = m_sheet.ToRecordSet();
-    }
+    void closeSheet() override {}
 
     void openSheetRow(const Properties &row) override
     {
@@ -79,7 +77,7 @@ public:
 
     void closeSheetCell() override
     {
-        if (!m_text.isEmpty() || !IsNull(m_value))
+        if (!m_isDone && (!m_text.isEmpty() || !IsNull(m_value)))
             m_sheet.Set(m_row, m_column, m_text.isEmpty() ? m_value : m_text);
     }
 
@@ -98,6 +96,7 @@ private:
     }
 
     Sheet m_sheet;
+    bool m_isDone = false;
     int m_row = 0;
     int m_rowCount = 1;
     int m_column = 0;
@@ -105,6 +104,24 @@ private:
     QString m_text;
     bool m_isInComment = false;
 };
+
+// The library passes over the records in which a wk1 file keeps the texts that formulas gave.
+void AddTextResults(QByteArrayView file, Sheet &sheet)
+{
+    constexpr int EndOfFile = 0x01;
+    constexpr int TextResult = 0x33;
+    if (!file.startsWith(QByteArrayView("\0\0\x02\0\x06\x04", 6)))
+        return;
+    CodePage codePage(CodePage::Dos);
+    while (!file.empty() && LittleEndianAt<quint16>(file) != EndOfFile) {
+        const QByteArrayView data = Slice(file, 4, LittleEndianAt<quint16>(file, 2));
+        if (LittleEndianAt<quint16>(file) == TextResult) {
+            sheet.Set(LittleEndianAt<quint16>(data, 3), LittleEndianAt<quint16>(data, 1),
+                      codePage.Decode(UpTo(SliceFrom(data, 5), '\0')));
+        }
+        file = file.sliced(4 + data.size());
+    }
+}
 
 } // namespace
 
@@ -125,7 +142,9 @@ RecordSet ReadLotus(const QByteArray &file)
     CellCollector collector(unused);
     if (confidence == WPS_CONFIDENCE_NONE || WPSDocument::parse(&stream, &collector) != WPS_OK)
         throw DamagedDatabase();
-    return collector.Table;
+    Sheet sheet = collector.TakeSheet();
+    AddTextResults(file, sheet);
+    return sheet.ToRecordSet();
 }
 
 } // namespace vantrell::decoder

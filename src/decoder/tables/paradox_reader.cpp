@@ -64,9 +64,8 @@ private:
     void ChooseCodePage()
     {
         // Up to version 3.5 there was only DOS, and a table did not name its code page.
-        constexpr int Dos = 437;
         const int number = m_version < Paradox4 ? 0 : LittleEndianAt<quint16>(m_header, CodePageAt);
-        m_codePage = CodePage(number != 0 ? number : Dos);
+        m_codePage = CodePage(number != 0 ? number : CodePage::Dos);
     }
 
     /// Answers their names.

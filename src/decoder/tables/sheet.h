@@ -13,6 +13,8 @@ public:
     /// Throws Refusal for a place that no sheet has.
     void Set(int row, int column, Value value);
 
+    bool IsEmpty() const { return m_cells.empty(); }
+
     /// The used range, with its first row as the headings. A column without one is F1, F2...
     RecordSet ToRecordSet() const;
 

@@ -76,22 +76,33 @@ void CheckDistinctOrder(const Selection &selection)
     RefuseLooseColumns(keys, items, "With DISTINCT, %1 must be selected to be sorted by.");
 }
 
-// DISTINCTROW keeps one result for each record of the tables that something is selected from.
-QStringList SelectedRecordsSql(const Selection &selection)
+// An empty name stands for a column that was written without its table.
+QStringList SelectedTables(const Selection &selection)
 {
     QStringList tables;
     for (const Item &item : selection.Items) {
-        if (!item.Value && item.Name.isEmpty())
-            return {};
         if (!item.Value) {
-            tables.append(item.Name);
+            tables += item.Name.isEmpty() ? selection.From.Names : QStringList(item.Name);
             continue;
         }
         for (const Expression &column : LooseColumns(*item.Value, {}))
             tables.append(column.Table);
     }
-    if (tables.contains(QString()))
-        throw Refusal("With DISTINCTROW, each column must be written after its table.");
+    return tables;
+}
+
+// DISTINCTROW keeps one result for each record of the tables that something is selected from.
+QStringList SelectedRecordsSql(const Selection &selection)
+{
+    QStringList tables = SelectedTables(selection);
+    const QStringList &all = selection.From.Names;
+    const auto isSelected = [&](const QString &name) {
+        return tables.contains(name, Qt::CaseInsensitive);
+    };
+    if (all.size() < 2 || std::all_of(all.begin(), all.end(), isSelected))
+        return {};
+    if (tables.contains(QString()) || !selection.From.IsFlat)
+        throw Refusal("DISTINCTROW needs a simple join, and each column written after its table.");
     for (QString &table : tables)
         table = Quoted(table) + "._rowid_";
     return tables;
@@ -99,8 +110,7 @@ QStringList SelectedRecordsSql(const Selection &selection)
 
 QStringList GroupsSql(const Selection &selection)
 {
-    if (selection.Keep == Selection::DistinctRow && selection.HasSeveralTables
-        && !IsGrouped(selection))
+    if (selection.Keep == Selection::DistinctRow && !IsGrouped(selection))
         return SelectedRecordsSql(selection);
     QStringList groups;
     for (const Expression &group : selection.Groups)
@@ -120,6 +130,14 @@ QString ItemSql(const Item &item, qsizetype index)
 
 } // namespace
 
+Source Source::JoinedTo(const QString &words, const Source &other) const
+{
+    // A join needs its brackets to stay together, but in brackets a lone table loses its alias.
+    const bool isLone = other.Names.size() == 1;
+    return {Sql + ' ' + words + ' ' + (isLone ? other.Sql : '(' + other.Sql + ')'),
+            Names + other.Names, IsFlat && other.IsFlat && isLone};
+}
+
 QString SelectionSql(const Selection &selection)
 {
     if (IsGrouped(selection))
@@ -132,8 +150,8 @@ QString SelectionSql(const Selection &selection)
         items.append(ItemSql(item, items.size()));
     QString sql =
         Clause(selection.Keep == Selection::Distinct ? "SELECT DISTINCT " : "SELECT ", items);
-    if (!selection.FromSql.isEmpty())
-        sql += " FROM " + selection.FromSql;
+    if (!selection.From.Sql.isEmpty())
+        sql += " FROM " + selection.From.Sql;
     if (selection.Where)
         sql += " WHERE " + ConditionSql(*selection.Where);
     sql += Clause(" GROUP BY ", GroupsSql(selection));

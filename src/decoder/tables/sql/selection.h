@@ -2,9 +2,22 @@
 
 #include "decoder/tables/sql/expression.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace vantrell::decoder {
+
+/// What stands after FROM: a table, a nested query, or a join of those.
+struct Source
+{
+    QString Sql;
+    QStringList Names;  ///< by which the query knows the tables
+    bool IsFlat = true; ///< has no nested query, and no join in brackets on the right
+
+    /// This source and another, with a comma or the words of a join between them.
+    Source JoinedTo(const QString &words, const Source &other) const;
+};
 
 /// One SELECT, as it was written.
 struct Selection
@@ -26,8 +39,7 @@ struct Selection
     Duplicates Keep = All;
     std::optional<int> Top;
     std::vector<Item> Items;
-    QString FromSql;
-    bool HasSeveralTables = false;
+    Source From;
     std::optional<Expression> Where;
     std::vector<Expression> Groups;
     std::optional<Expression> Having;

@@ -61,7 +61,7 @@ private:
             selection.Items.push_back(ParseItem());
         } while (m_tokens.Accept(","));
         if (m_tokens.Accept("from"))
-            ParseFrom(selection);
+            selection.From = ParseFrom();
         if (m_tokens.Accept("where"))
             selection.Where = m_expressions.Parse();
         if (m_tokens.Accept("group")) {
@@ -104,59 +104,56 @@ private:
         return item;
     }
 
-    void ParseFrom(Selection &selection)
+    Source ParseFrom()
     {
-        const int before = m_tableCount;
-        selection.FromSql = ParseJoins();
-        // A comma binds less than a join here, and just as much in SQLite.
+        Source source = ParseJoins();
         while (m_tokens.Accept(","))
-            selection.FromSql += ", (" + ParseJoins() + ')';
-        selection.HasSeveralTables = m_tableCount - before > 1;
+            source = source.JoinedTo(",", ParseJoins());
+        return source;
     }
 
-    QString ParseJoins()
+    Source ParseJoins()
     {
-        QString sql = ParseTable();
+        Source source = ParseTable();
         for (;;) {
             const auto side = m_tokens.AcceptAny({"inner", "left", "right"});
             if (!side && !m_tokens.Sees("join"))
-                return sql;
+                return source;
             m_tokens.Accept("outer");
             m_tokens.Expect("join");
-            sql += ' ' + side.value_or("inner") + " JOIN " + ParseTable();
+            source = source.JoinedTo(side.value_or("inner") + " JOIN", ParseTable());
             m_tokens.Expect("on");
-            sql += " ON " + ConditionSql(m_expressions.Parse());
+            source.Sql += " ON " + ConditionSql(m_expressions.Parse());
         }
     }
 
-    QString ParseTable()
+    Source ParseTable()
     {
         if (!m_tokens.Accept("("))
             return ParseNamedTable();
         const bool isQuery = m_tokens.Sees("select");
-        m_tableCount += isQuery;
-        const QString sql = '(' + (isQuery ? ParseQuery() : ParseJoins()) + ')';
+        const Source inner = isQuery ? Source{'(' + ParseQuery() + ')', {}, false} : ParseJoins();
         m_tokens.Expect(")");
-        return isQuery ? sql + AliasSql("Query") : sql;
+        return isQuery ? WithAlias(inner, "Query") : inner;
     }
 
-    QString ParseNamedTable()
+    Source ParseNamedTable()
     {
         const QString stem = m_tokens.TakeName();
         const QString name = m_tokens.Accept(".") ? stem + '.' + m_tokens.TakeName() : stem;
         if (!m_tables.contains(name))
             m_tables.append(name);
-        ++m_tableCount;
-        return LoadedName(m_tables.indexOf(name)) + AliasSql(stem);
+        return WithAlias({LoadedName(m_tables.indexOf(name))}, stem);
     }
 
-    QString AliasSql(const QString &otherwise)
+    Source WithAlias(const Source &table, const QString &otherwise)
     {
         const bool seesKeyword =
             std::any_of(std::begin(WordsAfterTable), std::end(WordsAfterTable),
                         [this](const char *word) { return m_tokens.Sees(word); });
         const bool hasAlias = m_tokens.Accept("as") || (m_tokens.SeesName() && !seesKeyword);
-        return " AS " + Quoted(hasAlias ? m_tokens.TakeName() : otherwise);
+        const QString alias = hasAlias ? m_tokens.TakeName() : otherwise;
+        return {table.Sql + " AS " + Quoted(alias), {alias}, table.IsFlat};
     }
 
     std::vector<Selection::SortKey> ParseOrder()
@@ -184,7 +181,6 @@ private:
     Tokens m_tokens;
     ExpressionParser m_expressions{m_tokens, [this] { return ParseQuery(); }};
     QStringList m_tables;
-    int m_tableCount = 0;
 };
 
 } // namespace

@@ -1,0 +1,10 @@
+#include "decoder/tables/dbase_reader.h"
+#include "support/table_fuzzing.h"
+
+using namespace vantrell::decoder;
+
+extern "C" int LLVMFuzzerTestOneInput(const char *data, size_t size)
+{
+    FuzzWithMemos({data, qsizetype(size)}, ReadDbase);
+    return 0;
+}
