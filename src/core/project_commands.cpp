@@ -31,13 +31,11 @@ bool SaveUnder(Project &project, const QString &path)
 
 } // namespace
 
-bool ReadProject(Project &project, const QString &path, QWidget *dialOwner)
+bool ReadProject(Project &project, QString path, QWidget *dialOwner)
 {
-    // The reset clears the project's own path, which `path` may refer to.
-    const QString wanted = path;
     project.NewProject();
     try {
-        const QString file = RequireFile(wanted);
+        const QString file = RequireFile(path);
         ProjectContents contents = ReadContents(file, dialOwner);
         QDir::setCurrent(FolderOf(file));
         project.Adopt(std::move(contents.Table), contents.CanvasSize, file);

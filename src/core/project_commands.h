@@ -13,7 +13,7 @@ class Project;
 /// Resets the project and reads a project file into it; after a failed read it stays empty.
 /// The file's folder becomes the current one, so a show's bare file names are found beside it.
 /// With an owner, the progress dial shows over that window and events run meanwhile.
-bool ReadProject(Project &project, const QString &path, QWidget *dialOwner = nullptr);
+bool ReadProject(Project &project, QString path, QWidget *dialOwner = nullptr);
 
 /// Saves under a path and makes it the project's. Throws Failure, and the old file stays whole.
 void WriteProject(Project &project, const QString &path);
