@@ -4,19 +4,19 @@
 
 namespace vantrell {
 
-void ReportError(const Failure &failure)
+void ReportError(const Failure &failure, const std::stop_token &stop)
 {
     ShowMessage("Error occurred. \rReason" + failure.Description(), MessageStyle::Exclamation,
-                "Problem occurred !");
+                "Problem occurred !", stop);
 }
 
-bool ReportOnFailure(const std::function<void()> &step)
+bool ReportOnFailure(const std::function<void()> &step, const std::stop_token &stop)
 {
     try {
         step();
         return true;
     } catch (const Failure &failure) {
-        ReportError(failure);
+        ReportError(failure, stop);
         return false;
     }
 }

@@ -66,11 +66,11 @@ bool SaveProjectAs(Project &project)
     return path && SaveUnder(project, *path);
 }
 
-bool OfferToSave(Project &project, const QString &question)
+bool OfferToSave(Project &project, const QString &question, const std::stop_token &stop)
 {
     if (project.Table().NumberCount == 0 || !project.ProjectModified())
         return true;
-    return ShowMessage(question, MessageStyle::QuestionYesNo, "Question ") != QMessageBox::Yes
+    return ShowMessage(question, MessageStyle::QuestionYesNo, "Question ", stop) != QMessageBox::Yes
            || SaveProject(project);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <stop_token>
+
 class QWidget;
 
 // Reading and saving as the user meets them: with their dialogs, and reporting their own failures.
@@ -24,7 +26,7 @@ bool SaveProjectAs(Project &project);
 
 /// Asks the question when there are unsaved changes, and saves on Yes. False when the user
 /// wanted them saved and they were not, so that the caller must not go on to discard them.
-bool OfferToSave(Project &project, const QString &question);
+bool OfferToSave(Project &project, const QString &question, const std::stop_token &stop = {});
 
 /// File > Open.
 void OpenProjectCommand(Project &project, QWidget *dialOwner);
