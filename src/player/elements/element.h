@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/number_table.h"
+#include "player/show_context.h"
+
+#include <QPoint>
+
+class QWidget;
+
+namespace vantrell {
+
+/// What shows the numbers of one show page, one at a time. Points are twips of its widget.
+class Element
+{
+public:
+    explicit Element(const ShowContext &context) : m_context(context) {}
+    virtual ~Element() = default;
+    Q_DISABLE_COPY_MOVE(Element)
+
+    virtual QWidget &Widget() = 0;
+
+    /// Shows a number in front of the other elements. Events run meanwhile. What fails is passed
+    /// over.
+    virtual void Present(int number) = 0;
+
+    /// Hides the element and empties it.
+    virtual void Reset() = 0;
+
+    /// Follows a change of size by the user.
+    virtual void Refit() {}
+
+    /// By default an element is clickable when its number has a click action.
+    virtual bool IsClickableAt(QPoint point) const;
+    /// Events do not run meanwhile: what takes time is posted.
+    virtual void Click(QPoint point);
+
+    /// The number that was placed on the element last.
+    int Number() const { return m_number; }
+
+protected:
+    const ShowContext &Context() const { return m_context; }
+    const NumberTable &Table() const;
+    const NumberRecord &Record() const { return Table().Numbers[m_number]; }
+
+    /// Takes the element for a number: at that number's rectangle, in front of the others.
+    void Place(int number);
+
+private:
+    const ShowContext &m_context;
+    int m_number = 0;
+};
+
+} // namespace vantrell

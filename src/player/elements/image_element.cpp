@@ -1,0 +1,30 @@
+#include "player/elements/image_element.h"
+
+#include "platform/desktop/failure.h"
+#include "platform/pictures/effects/effect_names.h"
+#include "platform/pictures/picture_loader.h"
+
+namespace vantrell {
+
+void ImageElement::Present(int number)
+{
+    const QString file = Table().Numbers[number].File;
+    QImage picture;
+    const bool loaded = SkipOnFailure([&] { picture = LoadPicture(file, Context().Stop); });
+    if (Context().IsOver())
+        return;
+
+    m_image.hide();
+    Place(number);
+    if (loaded)
+        m_image.SetPicture(picture);
+    m_image.Reveal(ChooseTransition(Record().Effect), Record().Speed, Context().Stop);
+}
+
+void ImageElement::Reset()
+{
+    m_image.hide();
+    m_image.SetPicture({});
+}
+
+} // namespace vantrell

@@ -1,0 +1,75 @@
+#include "player/show_boxes.h"
+
+#include "core/art.h"
+#include "core/text_functions.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/twips.h"
+#include "platform/desktop/waiting.h"
+#include "platform/desktop/windows.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace vantrell {
+
+namespace {
+
+constexpr QSize ClickWaitSize(1620, 750);
+
+class ClickWaitWindow : public QDialog
+{
+public:
+    ClickWaitWindow()
+    {
+        setObjectName("waitcac");
+        setWindowTitle("Click to continue");
+        setCursor(Qt::PointingHandCursor);
+        MakeArtLabel("picture", "click_to_continue")->setParent(this);
+        FixClientSize(*this, ClickWaitSize);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (rect().contains(event->pos()))
+            accept();
+    }
+};
+
+void ShowHint(const QString &hint, const std::stop_token &stop)
+{
+    if (hint.isEmpty())
+        ShowMessage("There are no helpful hints.", MessageStyle::Information, "Information", stop);
+    else
+        ShowMessage(hint, MessageStyle::Information, "Hint", stop);
+}
+
+} // namespace
+
+void ShowInformation(const QString &text, int messageIcon, const std::stop_token &stop)
+{
+    const QList styles{MessageStyle::Plain, MessageStyle::Information, MessageStyle::Question,
+                       MessageStyle::Exclamation, MessageStyle::Critical};
+    ShowMessage(text, styles.value(messageIcon, MessageStyle::Plain), "Information", stop);
+}
+
+QString AskQuestion(const QuestionRecord &question, const std::stop_token &stop)
+{
+    for (;;) {
+        const auto typed = AskText(question.Ask, "Question ", {}, stop);
+        const QString reply = WithoutLineBreaks(typed.value_or(QString()));
+        if (reply != "?")
+            return reply == question.Answer ? question.IfTrue : question.IfFalse;
+        ShowHint(question.Hint, stop);
+    }
+}
+
+void WaitForClick(std::optional<QPoint> corner, const std::stop_token &stop)
+{
+    ClickWaitWindow window;
+    window.move(ToPixels(corner.value_or(ThirdWayDownScreen(ClickWaitSize).topLeft())));
+    RunModal(window, stop);
+}
+
+} // namespace vantrell

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "player/show_screen.h"
+#include "player/show_sounds.h"
+
+namespace vantrell {
+
+/// Presents numbers of every kind, and takes them away again.
+class ShowEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    ShowEngine(const ShowContext &context, QWidget &window);
+
+    /// Fills the window with a black screen, and looks for the linked files that are missing.
+    /// Events run meanwhile.
+    void Begin();
+    /// Takes everything away at once.
+    void ShutDown();
+
+    /// These do what Stage says of them. With `announce`, a box names the number first.
+    Sequel ShowNumber(int number, bool announce);
+    void ClearNumber(int number);
+    void ChangeLayer(int number, Layer layer);
+
+signals:
+    void NumberReached(int number);
+
+private:
+    NumberTable &Table() const;
+    void FindMissingFiles();
+    void WarnIfMissing(int number, const NumberRecord &record) const;
+    bool CheckShowPage(int number, const NumberRecord &record) const;
+    Sequel Present(int number, const NumberRecord &record);
+    Sequel Perform(const NumberRecord &record, const TextPageRecord &page);
+    void SetBackColor(const QString &file);
+    void Hide(const QString &list);
+
+    const ShowContext &m_context;
+    ShowScreen m_screen;
+    ShowSounds m_sounds;
+};
+
+} // namespace vantrell
