@@ -72,11 +72,6 @@ void StatusBar::SetCompact(bool compact)
     m_y->setHidden(compact);
 }
 
-bool StatusBar::InformationBoxOn() const
-{
-    return m_message->frameShadow() == QFrame::Raised;
-}
-
 bool StatusBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonRelease || !isEnabled())
@@ -102,8 +97,10 @@ QLabel *StatusBar::AddPanel(int index, const QString &text, int twips)
 
 void StatusBar::ToggleInformationBox()
 {
-    m_message->setFrameShadow(InformationBoxOn() ? QFrame::Sunken : QFrame::Raised);
-    if (InformationBoxOn())
+    const bool on = m_message->frameShadow() == QFrame::Sunken;
+    m_message->setFrameShadow(on ? QFrame::Raised : QFrame::Sunken);
+    emit InformationBoxSwitched(on);
+    if (on)
         ShowMessage("Show information box when number run.", MessageStyle::Information,
                     "Information");
 }

@@ -23,10 +23,9 @@ public:
     /// Leaves all the room to the message.
     void SetCompact(bool compact);
 
-    /// Whether a show announces each number in a box. A click on the message switches it.
-    bool InformationBoxOn() const;
-
 signals:
+    /// A click on the message switches whether a show announces each number in a box.
+    void InformationBoxSwitched(bool on);
     void PositionClicked(QPoint globalPosition);
 
 protected:

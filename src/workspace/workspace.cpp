@@ -37,13 +37,14 @@ Workspace::Workspace(Project &project, MacroValues &values, Printer &printer,
                      const QString &programFolder)
     : m_project(project), m_values(values), m_printer(printer), m_files(programFolder),
       m_mainWindow(project), m_canvas(project, m_mainWindow.Status(), m_files),
-      m_tools(m_mainWindow, m_canvas)
+      m_tools(m_mainWindow, m_canvas), m_player(project, values, printer)
 {
     ConnectWindows();
     ConnectFileCommands();
     ConnectEditCommands();
     ConnectOtherPrograms();
-    connect(&m_mainWindow, &MainWindow::RunRequested, this, &Workspace::RunRequested);
+    ConnectRunCommands();
+    ConnectPlayer();
 }
 
 void Workspace::Start(const QString &commandLine)
@@ -61,28 +62,8 @@ void Workspace::Start(const QString &commandLine)
 
     if (const auto path = FindFile(Unquoted(commandLine))) {
         ReadProject(m_project, *path, &m_mainWindow);
-        emit RunRequested();
+        m_player.RunShow();
     }
-}
-
-void Workspace::SwitchToRunMode(QWidget &player)
-{
-    m_player = &player;
-    m_mainWindow.SetRunMode(true);
-    SetOwner(m_mainWindow, &player);
-    m_canvas.hide();
-    if (m_mainWindow.isVisible())
-        BringToFront(m_mainWindow);
-}
-
-void Workspace::SwitchToDesignMode()
-{
-    m_player = nullptr;
-    m_mainWindow.SetRunMode(false);
-    SetOwner(m_mainWindow, &m_canvas);
-    m_canvas.show();
-    m_mainWindow.show();
-    BringToFront(m_canvas);
 }
 
 void Workspace::ConnectWindows()
@@ -150,7 +131,7 @@ void Workspace::ShowWindows()
 
 void Workspace::FollowMinimizing(bool minimized)
 {
-    if (!m_player) {
+    if (!m_player.IsRunning()) {
         m_canvas.setVisible(!minimized);
         // The window manager minimises an owner along with its window.
         m_canvas.setWindowState(m_canvas.windowState() & ~Qt::WindowMinimized);
@@ -159,7 +140,7 @@ void Workspace::FollowMinimizing(bool minimized)
     } else if (minimized) {
         m_mainWindow.hide();
         m_mainWindow.setWindowState(Qt::WindowNoState);
-        BringToFront(*m_player);
+        BringToFront(m_player.Window());
     }
 }
 
@@ -180,6 +161,7 @@ void Workspace::Exit()
                     "Thank you for always using Tarnwick 98");
     if (answer != QMessageBox::Yes)
         return;
+    m_player.EndRun();
     WriteCanvasRectangle(OuterRectangle(m_canvas), m_files.SettingsFile());
     emit Exited();
 }

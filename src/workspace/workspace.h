@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/player.h"
 #include "script/macro_values.h"
 #include "workspace/canvas.h"
 #include "workspace/main_window.h"
@@ -11,7 +12,7 @@ namespace vantrell {
 class Printer;
 class Project;
 
-/// Design mode: owns the main window and the canvas, and connects their commands.
+/// Owns the main window, the canvas and the player, and connects their commands.
 class Workspace : public QObject
 {
     Q_OBJECT
@@ -27,15 +28,9 @@ public:
     MainWindow &Main() { return m_mainWindow; }
     Canvas &DesignCanvas() { return m_canvas; }
     ToolHost &Tools() { return m_tools; }
-
-    /// Hides the canvas and floats the main window, if that is visible, above the player.
-    void SwitchToRunMode(QWidget &player);
-    void SwitchToDesignMode();
+    Player &ShowPlayer() { return m_player; }
 
 signals:
-    /// The Run command, from the main window or from the command line.
-    void RunRequested();
-
     /// These two come only for a project that has numbers.
     void AppearanceRequested(int number);
     void NumberEditRequested();
@@ -48,8 +43,13 @@ private:
     void ConnectFileCommands();
     void ConnectEditCommands();
     void ConnectOtherPrograms();
+    void ConnectRunCommands();
+    void ConnectPlayer();
 
     void ShowWindows();
+    void SwitchToRunMode();
+    void SwitchToDesignMode();
+    void ShowRunStatus(int number);
     void FollowMinimizing(bool minimized);
     void New();
     void Exit();
@@ -63,7 +63,7 @@ private:
     MainWindow m_mainWindow;
     Canvas m_canvas;
     ToolHost m_tools;
-    QPointer<QWidget> m_player;
+    Player m_player;
 };
 
 } // namespace vantrell
