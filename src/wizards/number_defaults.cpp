@@ -1,6 +1,7 @@
 #include "wizards/number_defaults.h"
 
 #include "core/number_text.h"
+#include "core/pseudo_files.h"
 #include "platform/desktop/failure.h"
 #include "platform/desktop/twips.h"
 #include "platform/pictures/picture_loader.h"
@@ -10,12 +11,6 @@ namespace vantrell {
 namespace {
 
 constexpr QSize DefaultSize(4000, 4000);
-
-TextPageRecord DefaultTextPage()
-{
-    constexpr int Blue = 0xFF0000;
-    return {.FontName = "Arial", .FontSize = 8, .ForeColor = Blue};
-}
 
 NumberRecord NewRecord(const QString &file, const QRect &rectangle)
 {
@@ -36,9 +31,18 @@ QSize SizeForPicture(const QString &path, QSize canvas)
 
 } // namespace
 
+TextPageRecord DefaultTextPage()
+{
+    constexpr int Blue = 0xFF0000;
+    return {.FontName = "Arial", .FontSize = 8, .ForeColor = Blue};
+}
+
 NumberSettings WizardDefaults(const QString &link, QPoint position)
 {
-    return {NewRecord(link, {position, DefaultSize}), DefaultTextPage()};
+    NumberSettings settings{NewRecord(link, {position, DefaultSize}), DefaultTextPage()};
+    if (settings.Number.Kind() == FileKind::Question)
+        settings.TextPage.QuestionText = QuestionRecord().ToText();
+    return settings;
 }
 
 std::optional<NumberSettings> QuickDefaults(const QString &path, QPoint position, QSize canvas)

@@ -10,6 +10,8 @@ namespace vantrell {
 
 inline constexpr int DefaultVolume = 50;
 
+TextPageRecord DefaultTextPage();
+
 /// The Numbering Wizard's number for a link: a path or a pseudo file name.
 NumberSettings WizardDefaults(const QString &link, QPoint position);
 

@@ -23,7 +23,6 @@ class AppearancePage : public QStackedWidget
 
 public:
     explicit AppearancePage(AppearanceHost host);
-    ~AppearancePage() override;
 
     const AppearanceEvents *Events() const { return &m_events; }
 

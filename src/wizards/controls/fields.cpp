@@ -1,29 +1,19 @@
 #include "wizards/controls/fields.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace vantrell {
-
-bool IsMoveWithinWindow(const QFocusEvent &event)
-{
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
-}
 
 void TextField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // The press that brings the focus is still to come, and would drop the selection.
-    if (event->reason() == Qt::MouseFocusReason)
-        QTimer::singleShot(0, this, &QLineEdit::selectAll);
-    else if (event->reason() != Qt::PopupFocusReason)
-        selectAll();
+    SelectAllOnFocus(*this, *event);
 }
 
 void TextField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (IsMoveWithinWindow(*event))
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         emit FocusLost();
 }
 

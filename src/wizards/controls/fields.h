@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace vantrell {
 
-/// Whether the focus comes or goes because the user moves on, rather than for a menu or for
-/// another window.
-bool IsMoveWithinWindow(const QFocusEvent &event);
+/// What every field does when the focus comes, unless it only returns from a menu.
+template <typename Field>
+void SelectAllOnFocus(Field &field, const QFocusEvent &event)
+{
+    // The press that brings the focus is still to come, and would drop the selection.
+    if (event.reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, &field, &Field::selectAll);
+    else if (event.reason() != Qt::PopupFocusReason)
+        field.selectAll();
+}
 
 /// A one-line field that selects its whole text when it gets the focus.
 class TextField : public QLineEdit
