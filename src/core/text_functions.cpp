@@ -1,5 +1,6 @@
 #include "core/text_functions.h"
 
+#include "platform/desktop/files.h"
 #include "platform/desktop/paths.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ void ReplaceAll(QString &text, const QString &find, const QString &replacement)
 QString WithoutLineBreaks(QString text)
 {
     return text.remove('\r').remove('\n');
+}
+
+QString OnOneLine(const QString &text)
+{
+    return WithLf(text).replace('\n', ' ');
 }
 
 } // namespace vantrell

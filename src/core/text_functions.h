@@ -14,4 +14,7 @@ void ReplaceAll(QString &text, const QString &find, const QString &replacement);
 /// The text without any CR or LF.
 QString WithoutLineBreaks(QString text);
 
+/// The text with a blank for each line break, as a list row or a caption shows it.
+QString OnOneLine(const QString &text);
+
 } // namespace vantrell

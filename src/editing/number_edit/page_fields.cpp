@@ -1,0 +1,155 @@
+#include "editing/number_edit/page_fields.h"
+
+#include "core/number_text.h"
+#include "editing/number_edit/path_list.h"
+#include "platform/desktop/controls.h"
+#include "platform/desktop/message_box.h"
+#include "wizards/controls/fields.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <optional>
+
+namespace vantrell {
+
+struct PageFields::FamilyInfo
+{
+    PageFamily Family;
+    const char *Heading;
+    const char *FieldName;
+    const char *Notice;
+};
+
+namespace {
+
+NumberField *MakePageField(const QString &name)
+{
+    constexpr int Width = 48;
+    auto *field = MakeNamed<NumberField>(name);
+    QFont bold = field->font();
+    bold.setBold(true);
+    field->setFont(bold);
+    QPalette colors = field->palette();
+    colors.setColor(QPalette::Base, QColor(248, 249, 219));
+    colors.setColor(QPalette::Text, Qt::black);
+    field->setPalette(colors);
+    field->setFixedWidth(Width);
+    QSizePolicy policy = field->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    field->setSizePolicy(policy);
+    return field;
+}
+
+std::optional<int> PageIn(const QLineEdit &field)
+{
+    const double page = RoundHalfEven(NumericValue(field.text()));
+    if (page >= 0 && page <= MaxPages)
+        return int(page);
+    return std::nullopt;
+}
+
+} // namespace
+
+PageFields::PageFields(NumberTable &table, const PathList &list)
+    : QGroupBox("Page to show"), m_table(table), m_list(list)
+{
+    static constexpr FamilyInfo Families[] = {
+        {PageFamily::Text, "Text", "Text3", "Change to the last text number."},
+        {PageFamily::Image, "Image", "Text4", "Change to the last image number ."},
+        {PageFamily::Video, "Video", "Text5", "Change to the last MPEG number."},
+    };
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(MakeLabel("Label1(0)", "Current"), 0, 1);
+    grid->addWidget(MakeLabel("Label1(4)", "/ Entire"), 0, 2);
+    for (const FamilyInfo &family : Families)
+        AddRow(*grid, family);
+    connect(&list, &PathList::NumberChosen, this, &PageFields::ChangeNum);
+}
+
+void PageFields::ChangeNum(int number)
+{
+    setTitle(QString::number(number) + " file page");
+    const PageFamily family = PageFamilyOf(m_list.Path(number));
+    const QString page = QString::number(m_table.Numbers[number].Page);
+    for (const Row &row : m_rows) {
+        const bool shown = row.Info->Family == family;
+        row.Page->setText(shown ? page : QString());
+        row.Page->setVisible(shown);
+    }
+}
+
+void PageFields::HidePageFields()
+{
+    for (const Row &row : m_rows)
+        row.Page->hide();
+}
+
+void PageFields::StoreTotals()
+{
+    for (const Row &row : m_rows) {
+        if (const auto total = PageIn(*row.Total))
+            m_table.PageCount(row.Info->Family) = *total;
+        else
+            ShowTotal(row);
+    }
+}
+
+bool PageFields::eventFilter(QObject *watched, QEvent *event)
+{
+    for (const Row &row : m_rows) {
+        if (watched == row.Page && event->type() == QEvent::KeyRelease && StorePage(row))
+            RaiseTotal(row);
+        if (watched == row.Heading && event->type() == QEvent::MouseButtonRelease
+            && row.Page->isVisible())
+            row.Page->setFocus();
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void PageFields::AddRow(QGridLayout &grid, const FamilyInfo &family)
+{
+    const int index = int(m_rows.size());
+    const Row row{&family, MakeLabel(IndexedName("Label1", index + 1), family.Heading),
+                  MakePageField(family.FieldName), MakePageField(IndexedName("Text6", index))};
+    m_rows.push_back(row);
+    grid.addWidget(row.Heading, index + 1, 0);
+    grid.addWidget(row.Page, index + 1, 1);
+    grid.addWidget(row.Total, index + 1, 2);
+    ShowTotal(row);
+
+    row.Heading->installEventFilter(this);
+    row.Page->installEventFilter(this);
+    // Pasting with the mouse releases no key.
+    connect(row.Page, &QLineEdit::textEdited, this, [this, row] { StorePage(row); });
+    connect(row.Total, &TextField::FocusLost, this, &PageFields::StoreTotals);
+}
+
+bool PageFields::StorePage(const Row &row)
+{
+    const int number = m_list.SelectedNumber();
+    const auto page = PageIn(*row.Page);
+    if (number == 0 || !page)
+        return false;
+    m_table.Numbers[number].Page = *page;
+    return true;
+}
+
+void PageFields::RaiseTotal(const Row &row)
+{
+    const int page = m_table.Numbers[m_list.SelectedNumber()].Page;
+    if (page <= m_table.PageCount(row.Info->Family))
+        return;
+    ShowMessage(row.Info->Notice, MessageStyle::Information, "Information");
+    m_table.PageCount(row.Info->Family) = page;
+    ShowTotal(row);
+}
+
+void PageFields::ShowTotal(const Row &row)
+{
+    row.Total->setText(QString::number(m_table.PageCount(row.Info->Family)));
+}
+
+} // namespace vantrell
