@@ -51,11 +51,9 @@ int Plausibility(QByteArrayView bytes, int codePage)
 
 } // namespace
 
-CodePage::CodePage(int number) : m_decoder(NameOf(number), QStringDecoder::Flag::Stateless)
-{
-    if (!m_decoder.isValid())
-        throw Refusal(QString("The database uses the unknown code page %1.").arg(number));
-}
+CodePage::CodePage(int number)
+    : m_number(number), m_decoder(NameOf(number), QStringDecoder::Flag::Stateless)
+{}
 
 CodePage CodePage::Guess(QByteArrayView text)
 {
@@ -71,6 +69,8 @@ QString CodePage::Decode(QByteArrayView bytes)
 {
     if (std::all_of(bytes.begin(), bytes.end(), IsAscii))
         return QString::fromLatin1(bytes);
+    if (!m_decoder.isValid())
+        throw Refusal(QString("The database uses the unknown code page %1.").arg(m_number));
     m_decoder.resetState();
     return m_decoder(bytes);
 }

@@ -13,15 +13,16 @@ public:
     static constexpr int Dos = 437;
     static constexpr int Western = 1252;
 
-    /// Throws Refusal when there is no such code page.
     explicit CodePage(int number = Western);
 
     /// For a file that names none: UTF-8, or the western code page of DOS or of Windows.
     static CodePage Guess(QByteArrayView text);
 
+    /// Throws Refusal when the code page is unknown and the text is more than ASCII.
     QString Decode(QByteArrayView bytes);
 
 private:
+    int m_number;
     QStringDecoder m_decoder;
 };
 

@@ -11,6 +11,7 @@ namespace {
 constexpr qint64 FirstJulianDay = 2415019;
 constexpr double FirstDayOfYear1 = -693593;
 constexpr double FirstDayOfYear10000 = 2958466;
+constexpr double LargestExactInteger = qint64(1) << 53;
 
 struct TextOf
 {
@@ -20,8 +21,10 @@ struct TextOf
 
     QString operator()(double number) const
     {
-        // Fifteen digits hide the noise of binary fractions, and adding zero the sign of -0.
-        return QString::number(number + 0.0, 'g', 15);
+        if (number == std::trunc(number) && std::abs(number) < LargestExactInteger)
+            return QString::number(qint64(number));
+        // Fifteen digits hide the noise of binary fractions.
+        return QString::number(number, 'g', 15);
     }
 
     QString operator()(Moment moment) const

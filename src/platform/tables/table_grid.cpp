@@ -3,6 +3,7 @@
 #include "platform/tables/table_model.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ TableGrid::TableGrid(QWidget *parent) : QTableView(parent), m_model(new TableMod
     horizontalHeader()->setResizeContentsPrecision(MeasuredRows);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + Padding);
 }
 
@@ -40,6 +41,8 @@ void TableGrid::SetTable(Table table)
 {
     m_model->SetTable(std::move(table));
     FitColumns();
+    horizontalScrollBar()->setValue(0);
+    scrollToTop();
 }
 
 void TableGrid::Clear()
