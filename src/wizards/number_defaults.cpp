@@ -10,8 +10,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr QSize DefaultSize(4000, 4000);
-
 NumberRecord NewRecord(const QString &file, const QRect &rectangle)
 {
     NumberRecord record{.File = file};

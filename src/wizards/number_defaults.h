@@ -8,6 +8,7 @@ namespace vantrell {
 
 // What a new number starts from. Nothing is taken over from a deleted or cancelled one.
 
+inline constexpr QSize DefaultSize(4000, 4000);
 inline constexpr int DefaultVolume = 50;
 
 TextPageRecord DefaultTextPage();
