@@ -11,6 +11,8 @@
 #include "platform/desktop/windows.h"
 #include "script/command_editor.h"
 #include "script/list_window.h"
+#include "wizards/number_appender.h"
+#include "wizards/numbering/numbering_wizard.h"
 #include "workspace/about_box.h"
 #include "workspace/canvas_settings.h"
 #include "workspace/flow_chart.h"
@@ -92,6 +94,7 @@ void Workspace::ConnectFileCommands()
 
 void Workspace::ConnectEditCommands()
 {
+    connect(&m_canvas, &Canvas::MakeNumberRequested, this, &Workspace::MakeNumberAt);
     connect(&m_mainWindow, &MainWindow::AppearanceRequested, this, [this] {
         if (!RefuseEmptyProject())
             emit AppearanceRequested(1);
@@ -172,6 +175,14 @@ bool Workspace::RefuseEmptyProject() const
         return false;
     ShowMessage("No contents to adjust.", MessageStyle::Exclamation, "Information");
     return true;
+}
+
+void Workspace::MakeNumberAt(QPoint position)
+{
+    if (const auto refusal = NumberRefusal(m_project.Table()))
+        refusal->Show();
+    else
+        m_tools.Open(std::make_unique<NumberingWizard>(m_project, position, m_wizardFolder));
 }
 
 void Workspace::EditCommands()

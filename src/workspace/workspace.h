@@ -55,11 +55,13 @@ private:
     void Exit();
     bool RefuseEmptyProject() const;
     void EditCommands();
+    void MakeNumberAt(QPoint position);
 
     Project &m_project;
     MacroValues &m_values;
     Printer &m_printer;
     ProgramFiles m_files;
+    QString m_wizardFolder;
     MainWindow m_mainWindow;
     Canvas m_canvas;
     ToolHost m_tools;

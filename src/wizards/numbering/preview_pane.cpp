@@ -34,8 +34,7 @@ PreviewPane::PreviewPane()
       m_image(MakeNamed<EffectImage>("Image1", this)),
       m_clip(MakeNamed<ClipElement>("L_dvideo1", this)),
       m_grid(MakeNamed<TableGrid>("DBGrid1", this)),
-      m_noPreview(MakeArtLabel("Nono", "no_preview")),
-      m_sound(MakeNamed<SoundElement>("MM", this))
+      m_noPreview(MakeArtLabel("Nono", "no_preview")), m_sound(MakeNamed<SoundElement>("MM", this))
 {
     setFixedSize(ToPixels(PaneSize));
     m_noPreview->setParent(this);

@@ -34,7 +34,8 @@ QImage FirstPageOf(const QString &path, const Choice &choice)
 bool WantsToTypeText(const std::stop_token &stop)
 {
     return ShowMessage("No content.\r\nWish to make it simple ?", MessageStyle::QuestionYesNo,
-                       "Question ", stop) == QMessageBox::Yes;
+                       "Question ", stop)
+           == QMessageBox::Yes;
 }
 
 } // namespace
