@@ -4,6 +4,7 @@
 #include "core/error_box.h"
 #include "core/project.h"
 #include "core/project_commands.h"
+#include "editing/bundling/bundling_wizard.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/paths.h"
@@ -88,6 +89,10 @@ void Workspace::ConnectFileCommands()
     connect(&m_mainWindow, &MainWindow::SaveRequested, this, [this] { SaveProject(m_project); });
     connect(&m_mainWindow, &MainWindow::SaveAsRequested, this,
             [this] { SaveProjectAs(m_project); });
+    connect(&m_mainWindow, &MainWindow::BundleRequested, this, [this] {
+        if (auto wizard = BundlingWizard::For(m_project))
+            m_tools.Open(std::move(wizard));
+    });
     connect(&m_mainWindow, &MainWindow::ExitRequested, this, &Workspace::Exit);
     connect(&m_canvas, &Canvas::ExitRequested, this, &Workspace::Exit);
 }

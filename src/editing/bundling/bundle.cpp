@@ -1,0 +1,137 @@
+#include "editing/bundling/bundle.h"
+
+#include "core/project.h"
+#include "core/pseudo_files.h"
+#include "core/side_file.h"
+#include "core/text_functions.h"
+#include "platform/desktop/failure.h"
+#include "platform/desktop/file_transfer.h"
+#include "platform/desktop/paths.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace vantrell {
+
+namespace {
+
+// Lookups ignore letter case, so a name that differs only in that is the same name.
+QString TargetFor(const QString &source, const QString &folder)
+{
+    const QString sameSpelling = folder + FileNameOf(source);
+    if (IsSameFile(source, sameSpelling))
+        return sameSpelling;
+    const QString titled = folder + FileTitleOf(source);
+    return FindFile(titled).value_or(titled);
+}
+
+bool IsSideFileOf(const QString &path, const QString &document)
+{
+    return FileKindOf(document) == FileKind::Word && SideFileOf(document) == path;
+}
+
+} // namespace
+
+Bundle::Bundle(Project &project) : m_project(project)
+{
+    for (const BundleRow &row : ListBundle(project))
+        m_entries.push_back({row});
+}
+
+QStringList Bundle::Paths() const
+{
+    QStringList paths;
+    for (const Entry &entry : m_entries)
+        paths.append(entry.Path);
+    return paths;
+}
+
+QStringList Bundle::InGatheringOrder(QStringList paths) const
+{
+    std::stable_partition(paths.begin(), paths.end(), [this](const QString &path) {
+        return QFileInfo(m_entries[IndexOf(path)].Source).isSymLink();
+    });
+    return paths;
+}
+
+Bundle::Outcome Bundle::Gather(const QString &path, const QString &folder, Transfer transfer)
+{
+    Entry &entry = m_entries[IndexOf(path)];
+    if (!QFileInfo::exists(entry.Source))
+        return Outcome::Missing;
+
+    const QString target = TargetFor(entry.Source, folder);
+    const bool alreadyThere = QFileInfo(target).isFile() && IsSameFile(entry.Source, target);
+    if (!alreadyThere) {
+        entry.Failed = true;
+        RefuseWhatMustStay(entry, target);
+        if (transfer == Transfer::Copy) {
+            CopyFile(entry.Source, target);
+        } else {
+            MoveFile(entry.Source, target);
+            entry.Source = target;
+        }
+    }
+    entry.Failed = false;
+    entry.Arrival = target;
+    return alreadyThere ? Outcome::AlreadyThere : Outcome::Transferred;
+}
+
+void Bundle::Repoint()
+{
+    bool anyArrived = false;
+    for (const Entry &entry : m_entries) {
+        if (entry.Arrival.isEmpty())
+            continue;
+        anyArrived = true;
+        Relink(entry, entry.Arrival);
+        if (entry.IsProjectFile)
+            RelocateProject(entry.Arrival);
+    }
+    if (anyArrived)
+        m_project.MarkChanged();
+}
+
+qsizetype Bundle::IndexOf(const QString &path) const
+{
+    const auto entry = std::ranges::find(m_entries, path, &Entry::Path);
+    Q_ASSERT(entry != m_entries.end());
+    return entry - m_entries.begin();
+}
+
+void Bundle::RefuseWhatMustStay(const Entry &entry, const QString &target) const
+{
+    if (QFileInfo(entry.Source).isDir())
+        throw Failure("A database that is a folder is not copied: " + entry.Path);
+    const bool taken = QFileInfo::exists(target);
+    for (const Entry &other : m_entries) {
+        if (&other == &entry)
+            continue;
+        if (taken && (other.Arrival == target || IsSameFile(other.Source, target)))
+            throw Failure("Another file of the show has the same name: " + entry.Path);
+        if (other.Failed && IsSideFileOf(entry.Path, other.Path))
+            throw Failure("A side file stays with its document: " + entry.Path);
+    }
+}
+
+void Bundle::Relink(const Entry &entry, const QString &path)
+{
+    for (const int number : entry.Numbers) {
+        QString &file = m_project.Table().Numbers[number].File;
+        file = Relinked(file, path);
+    }
+}
+
+void Bundle::RelocateProject(const QString &path)
+{
+    // A relative link to a file that stays behind would mean another file in the new folder.
+    for (const Entry &entry : m_entries) {
+        if (entry.Arrival.isEmpty())
+            Relink(entry, entry.Path);
+    }
+    QDir::setCurrent(FolderOf(path));
+    m_project.SetPath(path);
+}
+
+} // namespace vantrell

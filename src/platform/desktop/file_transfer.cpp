@@ -1,0 +1,134 @@
+#include "platform/desktop/file_transfer.h"
+
+#include "platform/desktop/failure.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrell {
+
+namespace {
+
+constexpr qint64 BlockSize = qint64(1024) * 1024;
+
+Failure TransferFailure(const QString &reason, const QString &path)
+{
+    return Failure(reason + ": " + path);
+}
+
+// Unlike Qt's, this never falls back on a copy that could be left half written.
+int Rename(const QString &source, const QString &target, unsigned flags)
+{
+    const int result = renameat2(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                                 QFile::encodeName(target).constData(), flags);
+    return result == 0 ? 0 : errno;
+}
+
+/// A complete copy beside the target, which disappears unless it is given the target's name.
+class Draft
+{
+public:
+    Draft(const QString &source, const QString &target);
+
+    void ReplaceTarget();
+    void CreateTarget();
+
+private:
+    void Fill(QFile &source);
+    void Require(bool succeeded) const;
+
+    QString m_target;
+    QTemporaryFile m_file;
+};
+
+Draft::Draft(const QString &source, const QString &target)
+    : m_target(target), m_file(QFileInfo(target).absolutePath() + "/.XXXXXX")
+{
+    QFile original(source);
+    if (!original.open(QIODevice::ReadOnly))
+        throw TransferFailure(original.errorString(), source);
+    Require(m_file.open());
+    Fill(original);
+    // Not every file system keeps these two, and the copy is good without them.
+    m_file.setPermissions(original.permissions());
+    m_file.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
+    if (fsync(m_file.handle()) != 0)
+        throw TransferFailure(qt_error_string(errno), target);
+}
+
+void Draft::ReplaceTarget()
+{
+    if (const int error = Rename(m_file.fileName(), m_target, 0))
+        throw TransferFailure(qt_error_string(error), m_target);
+    m_file.setAutoRemove(false);
+}
+
+void Draft::CreateTarget()
+{
+    Require(m_file.rename(m_target));
+    m_file.setAutoRemove(false);
+}
+
+void Draft::Fill(QFile &source)
+{
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    while (const qint64 size = source.read(block.data(), block.size())) {
+        if (size < 0)
+            throw TransferFailure(source.errorString(), source.fileName());
+        Require(m_file.write(block.constData(), size) == size);
+    }
+    Require(m_file.flush());
+}
+
+void Draft::Require(bool succeeded) const
+{
+    if (!succeeded)
+        throw TransferFailure(m_file.errorString(), m_target);
+}
+
+void MoveByCopying(const QString &source, const QString &target)
+{
+    Draft(source, target).CreateTarget();
+    QFile original(source);
+    if (!original.remove()) {
+        QFile::remove(target);
+        throw TransferFailure(original.errorString(), source);
+    }
+}
+
+} // namespace
+
+bool IsSameFile(const QString &path, const QString &other)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return stat(QFile::encodeName(path).constData(), &first) == 0
+           && stat(QFile::encodeName(other).constData(), &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+void CopyFile(const QString &source, const QString &target)
+{
+    Draft(source, target).ReplaceTarget();
+}
+
+void MoveFile(const QString &source, const QString &target)
+{
+    const int error =
+        QFileInfo(source).isSymLink() ? EXDEV : Rename(source, target, RENAME_NOREPLACE);
+    // EINVAL comes from a file system that cannot promise to replace nothing.
+    if (error == EXDEV || error == EINVAL)
+        MoveByCopying(source, target);
+    else if (error != 0)
+        throw TransferFailure(qt_error_string(error), error == EEXIST ? target : source);
+}
+
+} // namespace vantrell

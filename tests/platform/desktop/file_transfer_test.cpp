@@ -1,0 +1,93 @@
+#include "platform/desktop/file_transfer.h"
+
+#include "platform/desktop/failure.h"
+#include "platform/desktop/files.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace vantrell {
+namespace {
+
+QStringList NamesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+TEST(FileTransfer, ACopyThatFailsHalfwayLeavesTheOldFileAndNoOther)
+{
+    const ScratchFolder folder;
+    const QString source = folder.Write("big.avi", QByteArray(3000, 'x'));
+    const QString target = folder.Write("to/big.avi", "old");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{1000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool copied = SkipOnFailure([&] { CopyFile(source, target); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(NamesIn(folder.Path("to")), QStringList{"big.avi"});
+}
+
+TEST(FileTransfer, NeverTouchesWhatALinkPointsAt)
+{
+    const ScratchFolder folder;
+    const QString photo = folder.Write("photo.bmp", "photo");
+    const QString link = folder.Path("link.bmp");
+    ASSERT_TRUE(QFile::link("photo.bmp", link));
+    EXPECT_TRUE(IsSameFile(link, photo));
+
+    folder.Write("to/other.bmp", "other");
+    MoveFile(link, folder.Path("to/link.bmp"));
+    EXPECT_EQ(ReadFile(folder.Path("to/link.bmp")), "photo");
+    EXPECT_EQ(NamesIn(folder.Path()), QStringList{"photo.bmp"});
+
+    ASSERT_TRUE(QFile::link("photo.bmp", link));
+    CopyFile(folder.Path("to/other.bmp"), link);
+    EXPECT_EQ(ReadFile(link), "other");
+    EXPECT_EQ(ReadFile(photo), "photo");
+}
+
+void ExpectSafeMoveInto(const QString &destination)
+{
+    const ScratchFolder folder;
+    const QByteArray bytes(2'500'000, 'x');
+    const QString source = folder.Write("clip.avi", bytes);
+    WriteFile(destination + "/taken.avi", "taken");
+
+    EXPECT_THROW(MoveFile(source, destination + "/taken.avi"), Failure);
+    EXPECT_EQ(ReadFile(destination + "/taken.avi"), "taken");
+
+    MoveFile(source, destination + "/free.avi");
+    EXPECT_TRUE(ReadFile(destination + "/free.avi") == bytes);
+    EXPECT_FALSE(QFile::exists(source));
+    EXPECT_EQ(NamesIn(destination), (QStringList{"free.avi", "taken.avi"}));
+}
+
+TEST(FileTransfer, AMoveReplacesNothing)
+{
+    ExpectSafeMoveInto(QTemporaryDir().path());
+}
+
+TEST(FileTransfer, AMoveToAnotherFileSystemReplacesNothing)
+{
+    const QTemporaryDir memory("/dev/shm/vantrell");
+    if (!memory.isValid())
+        GTEST_SKIP() << "There is no second file system to write to.";
+    ExpectSafeMoveInto(memory.path());
+}
+
+} // namespace
+} // namespace vantrell
