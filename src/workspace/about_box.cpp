@@ -49,7 +49,9 @@ void ShowAboutBox(const QString &caption)
     box.setWindowTitle(caption);
 
     // The picture fills the window, and the buttons lie on it.
-    MakeArtLabel("FxOrder", "about")->setParent(&box);
+    QLabel *picture = MakeArtLabel("FxOrder", "about");
+    picture->setParent(&box);
+    picture->adjustSize();
     auto *column = new QVBoxLayout(&box);
     column->addStretch();
     column->addLayout(MakeButtonRow(box));

@@ -95,7 +95,7 @@ void Board::mousePressEvent(QMouseEvent *event)
     } else if (event->button() == Qt::RightButton) {
         emit RightPressed(globalPosition);
     } else if (m_mode == ClickMode::Move) {
-        DragWindow(*window());
+        DragWindow(*window(), globalPosition);
     } else {
         emit NumberingPressed(StorablePoint(event->pos()));
     }

@@ -19,6 +19,7 @@ Canvas::Canvas(Project &project, StatusBar &status, const ProgramFiles &files)
 {
     setObjectName("MakeBox");
     setWindowTitle("Design canvas");
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     ConnectBoard();
     ConnectNumberMenu();
     connect(m_viewMenu, &ViewMenu::SizeChosen, this, &Canvas::Center);

@@ -32,6 +32,7 @@ MainWindow::MainWindow(const Project &project)
 {
     setObjectName("FrmToolBox");
     setWindowTitle(ProductName);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     auto *tools = new QHBoxLayout;
     tools->setContentsMargins(Gap, 0, Gap, 0);
@@ -78,6 +79,14 @@ void MainWindow::LayOut(bool compact)
     FixClientSize(*this, outer);
     FixClientSize(*this, outer - FrameSize(*this));
     SetOuterRectangle(*this, {ScreenRectangle().topLeft(), outer});
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    // Not earlier, because on X11 restoring a hidden window puts it back on the screen.
+    if (visible && isHidden())
+        setWindowState(Qt::WindowNoState);
+    QWidget::setVisible(visible);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -37,6 +37,9 @@ public:
     /// Moves the window to the screen's corner, with its tool bar or without.
     void LayOut(bool compact);
 
+    /// A window that was hidden while minimised comes back restored.
+    void setVisible(bool visible) override;
+
 signals:
     void NewRequested();
     void OpenRequested();

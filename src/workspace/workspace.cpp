@@ -139,16 +139,18 @@ void Workspace::ShowWindows()
 
 void Workspace::FollowMinimizing(bool minimized)
 {
-    if (!m_player.IsRunning()) {
-        m_canvas.setVisible(!minimized);
-        // The window manager minimises an owner along with its window.
-        m_canvas.setWindowState(m_canvas.windowState() & ~Qt::WindowMinimized);
-        if (!minimized)
-            BringToFront(m_mainWindow);
+    // The window manager minimises the owner along with the main window.
+    if (m_player.IsRunning()) {
+        if (minimized) {
+            m_mainWindow.hide();
+            BringToFront(m_player.Window());
+        }
     } else if (minimized) {
-        m_mainWindow.hide();
-        m_mainWindow.setWindowState(Qt::WindowNoState);
-        BringToFront(m_player.Window());
+        m_canvas.hide();
+    } else {
+        m_canvas.setWindowState(m_canvas.windowState() & ~Qt::WindowMinimized);
+        m_canvas.show();
+        BringToFront(m_mainWindow);
     }
 }
 

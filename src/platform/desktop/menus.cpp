@@ -13,8 +13,10 @@ QAction *MakeAction(QWidget &menu, const MenuRow &row)
         AddMenuRows(*submenu, row.Rows);
         return submenu->menuAction();
     }
-    auto *action = new QAction(row.Caption, &menu);
-    action->setSeparator(row.Caption == "-");
+    // A separator with a text would be drawn as a heading.
+    const bool separates = row.Caption == "-";
+    auto *action = new QAction(separates ? QString() : row.Caption, &menu);
+    action->setSeparator(separates);
     action->setShortcut(row.Shortcut);
     if (row.Command)
         QObject::connect(action, &QAction::triggered, action, row.Command);

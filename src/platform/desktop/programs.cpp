@@ -39,7 +39,10 @@ bool NothingOpens(const QString &file)
     if (!x11::IsInUse() || !qEnvironmentVariableIsEmpty("BROWSER"))
         return false;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
-    QStringList names = QStringList(type.name()) + type.aliases() + type.allAncestors();
+    QStringList names = QStringList(type.name()) + type.aliases();
+    // Only the openers of full desktops fall back on a more general type.
+    if (!qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP"))
+        names += type.allAncestors();
     if (type.inherits("text/html"))
         names.append("x-scheme-handler/http");
     return std::all_of(names.cbegin(), names.cend(), IsKnownToLackProgram);

@@ -3,9 +3,9 @@
 #include "platform/desktop/twips.h"
 #include "platform/desktop/x11.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -55,6 +55,37 @@ private:
 
     QWidget &m_window;
     QPointer<QWidget> m_owner;
+};
+
+// Not left to the window manager, which after a very short click misses the release and keeps the
+// window stuck to the pointer.
+class WindowDrag : public QObject
+{
+public:
+    WindowDrag(QWidget &window, QPoint pointer)
+        : QObject(&window), m_window(window), m_grip(pointer - window.geometry().topLeft())
+    {
+        NativeWindow(window)->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() == Qt::NoButton) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
+        m_window.setGeometry({mouse->globalPosition().toPoint() - m_grip, m_window.size()});
+        return true;
+    }
+
+private:
+    QWidget &m_window;
+    QPoint m_grip;
 };
 
 QMargins FrameMargins(QWidget &window)
@@ -115,9 +146,9 @@ void SetOuterRectangle(QWidget &window, const QRect &rectangle)
     window.setGeometry({inside.topLeft(), inside.size().expandedTo({1, 1})});
 }
 
-void DragWindow(QWidget &window)
+void DragWindow(QWidget &window, QPoint pointer)
 {
-    NativeWindow(window)->startSystemMove();
+    new WindowDrag(window, pointer);
 }
 
 void BringToFront(QWidget &window)

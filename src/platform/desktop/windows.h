@@ -27,8 +27,9 @@ QSize FrameSize(QWidget &window);
 QRect OuterRectangle(QWidget &window);
 void SetOuterRectangle(QWidget &window, const QRect &rectangle);
 
-/// Lets the window follow the pointer until the pressed button is released.
-void DragWindow(QWidget &window);
+/// Lets the window follow the pointer until the button is released. `pointer` is the global
+/// position of the press, as the event gives it.
+void DragWindow(QWidget &window, QPoint pointer);
 
 /// Restores a window if it is minimised, raises it and gives it the focus.
 void BringToFront(QWidget &window);

@@ -1,0 +1,76 @@
+#include "workspace/workspace_fixture.h"
+
+#include "platform/desktop/twips.h"
+#include "platform/desktop/waiting.h"
+#include "platform/desktop/windows.h"
+#include "workspace/canvas_settings.h"
+#include "workspace/status_bar.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace vantrell {
+
+using CanvasTest = WorkspaceFixture;
+
+TEST_F(CanvasTest, OpensAtTheStoredRectangleOrOverTheWholeScreen)
+{
+    EXPECT_EQ(OuterRectangle(DesignCanvas()), QRect(1500, 3000, 9600, 5400));
+    EXPECT_EQ(ReadCanvasRectangle(m_folder.Path("missing.ini")), ScreenRectangle());
+    EXPECT_EQ(ReadCanvasRectangle(
+                  m_folder.Write("a.ini", "[SIZE]\nvelto_Top=30\nvelto_Width=0\nvelto_Height=900")),
+              ScreenRectangle());
+}
+
+TEST_F(CanvasTest, PresetsSetTheOuterRectangleAndTheProjectsCanvasSize)
+{
+    const std::vector<std::pair<QString, QSize>> rows{
+        {"wpop1(1)", {9600, 5400}},   {"wpop1(2)", ScreenRectangle().size()},
+        {"wpop1(4)", {9600, 7200}},   {"wpop1(5)", {12000, 9000}},
+        {"wpop1(6)", {15360, 11520}},
+    };
+    for (const auto &[entry, size] : rows) {
+        Press(DesignCanvas(), entry);
+        YieldToEvents();
+        EXPECT_EQ(OuterRectangle(DesignCanvas()).size(), size) << entry;
+        EXPECT_EQ(OuterRectangle(DesignCanvas()).top(), CenteredOnScreen(size).top()) << entry;
+        EXPECT_EQ(m_project.CanvasSize(), size) << entry;
+    }
+    DesignCanvas().resize(300, 200);
+    EXPECT_EQ(m_project.CanvasInnerSize(), QSize(4500, 3000));
+    EXPECT_EQ(m_project.CanvasSize(), OuterRectangle(DesignCanvas()).size());
+}
+
+TEST_F(CanvasTest, TakesAReadSizeWhileHiddenAndKeepsItToTheTwip)
+{
+    EnterRunMode();
+    m_project.Adopt({}, {6004, 4507}, "next.shw");
+    Press(Main(), "stop");
+    YieldToEvents();
+
+    EXPECT_EQ(ToPixels(OuterRectangle(DesignCanvas())), ToPixels(CenteredOnScreen({6004, 4507})));
+    EXPECT_EQ(m_project.CanvasSize(), QSize(6004, 4507));
+}
+
+// A canvas of its own, so that no wizard answers.
+TEST_F(CanvasTest, AsksForNumbersInItsClickMode)
+{
+    const ProgramFiles files(m_folder.Path());
+    Canvas canvas(m_project, Main().Status(), files);
+    canvas.show();
+    QSignalSpy requests(&canvas, &Canvas::MakeNumberRequested);
+    Add("a.txt", {1000, 460});
+
+    canvas.SetClickMode(ClickMode::QuickNumbering);
+    QTest::mouseClick(&Find(canvas, "FXBack"), Qt::LeftButton, {}, {10, 20});
+    QTest::mouseClick(&Find(canvas, "FXBack"), Qt::LeftButton, {}, {70, 40});
+    TakePopup();
+    Press(canvas, "make_pop");
+
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0][0].toPoint(), QPoint(150, 300));
+    EXPECT_EQ(requests[0][1].value<ClickMode>(), ClickMode::QuickNumbering);
+    EXPECT_EQ(requests[1][0].toPoint(), QPoint(1000, 460));
+}
+
+} // namespace vantrell
