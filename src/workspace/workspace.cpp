@@ -12,6 +12,7 @@
 #include "platform/desktop/windows.h"
 #include "script/command_editor.h"
 #include "script/list_window.h"
+#include "wizards/folder_wizard.h"
 #include "wizards/number_appender.h"
 #include "wizards/numbering/numbering_wizard.h"
 #include "workspace/about_box.h"
@@ -39,8 +40,9 @@ QString Unquoted(const QString &commandLine)
 Workspace::Workspace(Project &project, MacroValues &values, Printer &printer,
                      const QString &programFolder)
     : m_project(project), m_values(values), m_printer(printer), m_files(programFolder),
-      m_mainWindow(project), m_canvas(project, m_mainWindow.Status(), m_files),
-      m_tools(m_mainWindow, m_canvas), m_player(project, values, printer)
+      m_quickNumbering(project), m_mainWindow(project),
+      m_canvas(project, m_mainWindow.Status(), m_files), m_tools(m_mainWindow, m_canvas),
+      m_player(project, values, printer)
 {
     ConnectWindows();
     ConnectFileCommands();
@@ -184,10 +186,14 @@ bool Workspace::RefuseEmptyProject() const
     return true;
 }
 
-void Workspace::MakeNumberAt(QPoint position)
+void Workspace::MakeNumberAt(QPoint position, ClickMode mode)
 {
     if (const auto refusal = NumberRefusal(m_project.Table()))
         refusal->Show();
+    else if (mode == ClickMode::QuickNumbering)
+        m_quickNumbering.MakeNumberAt(position);
+    else if (mode == ClickMode::FolderNumbering)
+        m_tools.Open(std::make_unique<FolderWizard>(m_project, position));
     else
         m_tools.Open(std::make_unique<NumberingWizard>(m_project, position, m_wizardFolder));
 }

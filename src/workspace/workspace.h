@@ -2,6 +2,7 @@
 
 #include "player/player.h"
 #include "script/macro_values.h"
+#include "wizards/quick_numbering.h"
 #include "workspace/canvas.h"
 #include "workspace/main_window.h"
 #include "workspace/program_files.h"
@@ -55,13 +56,14 @@ private:
     void Exit();
     bool RefuseEmptyProject() const;
     void EditCommands();
-    void MakeNumberAt(QPoint position);
+    void MakeNumberAt(QPoint position, ClickMode mode);
 
     Project &m_project;
     MacroValues &m_values;
     Printer &m_printer;
     ProgramFiles m_files;
     QString m_wizardFolder;
+    QuickNumbering m_quickNumbering;
     MainWindow m_mainWindow;
     Canvas m_canvas;
     ToolHost m_tools;
