@@ -18,17 +18,20 @@ constexpr size_t MostCells = 5'000'000;
 constexpr int LongestText = 64 * 1024 * 1024;
 
 // The translation writes nothing else. This holds even if it could be tricked.
-int AllowOnlyReading(void *, int action, const char *table, const char *function, const char *,
-                     const char *)
+int AllowOnlyReading(void *loadedColumns, int action, const char *table, const char *item,
+                     const char *, const char *)
 {
     if (action == SQLITE_FUNCTION) {
-        const QString name = function;
+        const QString name = item;
         const bool isKnown =
             name.startsWith(FunctionPrefix) || name == "count" || name == "min" || name == "max";
         return isKnown ? SQLITE_OK : SQLITE_DENY;
     }
+    // Every table also has SQLite's hidden ROWID, which a query may name as "rowid" or "oid".
+    const bool isHidden = qstrcmp(item, "ROWID") == 0
+                          && !static_cast<const QStringList *>(loadedColumns)->contains(item);
     const bool readsUserData =
-        action == SQLITE_READ && !QByteArrayView(table).startsWith("sqlite_");
+        action == SQLITE_READ && !isHidden && !QByteArrayView(table).startsWith("sqlite_");
     return action == SQLITE_SELECT || readsUserData ? SQLITE_OK : SQLITE_DENY;
 }
 
@@ -76,6 +79,7 @@ public:
     {
         if (table.Columns.isEmpty())
             throw Refusal("The query names a sheet that is empty.");
+        m_columns += table.Columns;
         Execute("CREATE TABLE " + name + " (" + ColumnsSql(table) + ')');
         const QString places = QStringList(table.Columns.size(), "?").join(", ");
         const Statement insert = Prepare("INSERT INTO " + name + " VALUES (" + places + ')');
@@ -88,7 +92,7 @@ public:
 
     RecordSet Select(const Translation &query)
     {
-        sqlite3_set_authorizer(m_connection.get(), AllowOnlyReading, nullptr);
+        sqlite3_set_authorizer(m_connection.get(), AllowOnlyReading, &m_columns);
         const Statement select = Prepare(query.Sql);
         Check(Bind(select.get(), query.Constants));
 
@@ -134,6 +138,7 @@ private:
     void Execute(const QString &sql) const { Step(Prepare(sql)); }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_connection{nullptr, sqlite3_close};
+    QStringList m_columns;
 };
 
 } // namespace
