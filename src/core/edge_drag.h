@@ -5,8 +5,8 @@
 namespace vantrell {
 
 /// Moving or resizing a rectangle with the mouse. A grab near an edge or a corner drags that
-/// edge or corner; any other moves the whole. Points are twips, with the rectangle's own origin
-/// of coordinates: that of the window or board on which it lies.
+/// edge or corner; any other moves the whole. The rectangle and all points are in twips of the
+/// window or board on which it lies.
 class EdgeDrag
 {
 public:

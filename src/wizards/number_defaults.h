@@ -11,6 +11,7 @@ namespace vantrell {
 inline constexpr QSize DefaultSize(4000, 4000);
 inline constexpr int DefaultVolume = 50;
 
+/// Arial, 8 points, blue.
 TextPageRecord DefaultTextPage();
 
 /// The Numbering Wizard's number for a link: a path or a pseudo file name.

@@ -2,6 +2,7 @@
 
 #include "support/controls.h"
 #include "support/modal_answers.h"
+#include "support/printers.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -9,27 +9,29 @@
 
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace vantrell {
 
 namespace {
 
-constexpr int EffectListWidth = 200;
-
 QListWidget *MakeEffectList(AppearanceHost host, AppearanceEvents *events, QWidget *page)
 {
     auto *list = MakeNamed<QListWidget>("List1", page);
     list->hide();
-    list->setFixedWidth(EffectListWidth);
-    list->setUniformItemSizes(true);
     for (int effect = 0; effect < EffectCount; ++effect) {
         // One name has a doubled blank, which only the wizard shows.
         const QString name = EffectName(effect);
         list->addItem(QString::number(effect) + "  "
                       + (host == AppearanceHost::Wizard ? name : name.simplified()));
     }
+    list->setFixedWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+                        + 2 * list->frameWidth());
     QObject::connect(list, &QListWidget::currentRowChanged, events,
                      &AppearanceEvents::EffectChosen);
+    // A click on the chosen row counts too: it draws the random effect anew.
+    QObject::connect(list, &QListWidget::clicked, events,
+                     [events](const QModelIndex &row) { emit events->EffectChosen(row.row()); });
     return list;
 }
 

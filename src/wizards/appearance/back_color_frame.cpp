@@ -69,7 +69,9 @@ void BackColorFrame::AddFadeBoxes()
         m_fadeBoxes[index] = MakeNamed<QCheckBox>(IndexedName("SSribbon1", index), captions[index]);
         connect(m_fadeBoxes[index], &QCheckBox::toggled, this, &BackColorFrame::ShowBackground);
     }
-    Form().addRow("Fading", MakeRow({m_fadeBoxes[0], m_fadeBoxes[1], m_fadeBoxes[2]}));
+    QHBoxLayout *row = MakeRow({m_fadeBoxes[0], m_fadeBoxes[1], m_fadeBoxes[2]});
+    row->addStretch();
+    Form().addRow("Fading", row);
 }
 
 FadeFlags BackColorFrame::Fade() const

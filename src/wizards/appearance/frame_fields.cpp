@@ -71,7 +71,9 @@ void LinesField::SetText(const QString &text)
 void LinesField::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    SelectAllOnFocus(*this, *event);
+    // Back from another window, the next key must not wipe out a text that is half written.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        SelectAllOnFocus(*this, *event);
 }
 
 void LinesField::keyPressEvent(QKeyEvent *event)

@@ -57,9 +57,9 @@ QSlider *AddSpeedSlider(KindFrame &frame, const QString &name)
     auto *slider = MakeNamed<QSlider>(name, Qt::Horizontal);
     slider->setRange(0, SlowestSpeed);
     slider->setAccessibleName("Speed");
-    auto *slow = new QLabel("Slow");
-    slow->setAlignment(Qt::AlignRight);
-    frame.Form().addRow(MakeRow({new QLabel("Speed Fast"), slow}));
+    QHBoxLayout *ends = MakeRow({new QLabel("Speed Fast")});
+    ends->addWidget(new QLabel("Slow"), 1, Qt::AlignRight);
+    frame.Form().addRow(ends);
     frame.Form().addRow(slider);
     frame.Bind(&NumberRecord::Speed, std::bind_front(&QSlider::setValue, slider),
                std::bind_front(&QSlider::value, slider));
@@ -119,10 +119,11 @@ void AddSize(KindFrame &frame, SizeIds ids)
 void AddTransition(KindFrame &frame, const QString &sliderName, const QString &listLabel)
 {
     QSlider *slider = AddSpeedSlider(frame, sliderName);
+    QListWidget *list = frame.Context().EffectList;
     QWidget *column = MakeColumn(listLabel);
+    column->setFixedWidth(list->width());
     frame.AddBesideForm(column);
 
-    QListWidget *list = frame.Context().EffectList;
     const auto show = [=](int effect) {
         column->layout()->addWidget(list);
         list->show();
@@ -185,7 +186,6 @@ QPushButton *MakeFrameButton(const QString &name, const QString &caption, const 
 QHBoxLayout *MakeRow(std::initializer_list<QWidget *> controls)
 {
     auto *row = new QHBoxLayout;
-    row->setAlignment(Qt::AlignLeft);
     row->setSpacing(6);
     for (QWidget *control : controls)
         row->addWidget(control);
