@@ -81,7 +81,6 @@ FolderWizard::FolderWizard(Project &project, QPoint position)
     setWindowTitle("Directory Numbering Wizard");
     SetUpPatternBox();
     m_files->setSelectionMode(QAbstractItemView::NoSelection);
-    m_files->setUniformItemSizes(true);
     connect(m_chooser, &FolderChooser::FolderChanged, this, &FolderWizard::ListFiles);
     ListFiles();
     // The count shows only once the user has chosen a folder or a pattern.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace vantrell {
@@ -105,6 +106,8 @@ void FolderChooser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_folders->scrollToItem(m_folders->currentItem(), QAbstractItemView::PositionAtCenter);
+    // Qt centres it sideways too, which would cut the beginnings off the names.
+    m_folders->horizontalScrollBar()->setValue(0);
 }
 
 void FolderChooser::OpenDrive(int index)
