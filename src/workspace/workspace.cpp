@@ -40,13 +40,14 @@ QString Unquoted(const QString &commandLine)
 Workspace::Workspace(Project &project, MacroValues &values, Printer &printer,
                      const QString &programFolder)
     : m_project(project), m_values(values), m_printer(printer), m_files(programFolder),
-      m_quickNumbering(project), m_mainWindow(project),
+      m_quickNumbering(project), m_copiedSettings(project), m_mainWindow(project),
       m_canvas(project, m_mainWindow.Status(), m_files), m_tools(m_mainWindow, m_canvas),
       m_player(project, values, printer)
 {
     ConnectWindows();
     ConnectFileCommands();
     ConnectEditCommands();
+    ConnectNumberEditors();
     ConnectOtherPrograms();
     ConnectRunCommands();
     ConnectPlayer();
@@ -102,16 +103,6 @@ void Workspace::ConnectFileCommands()
 void Workspace::ConnectEditCommands()
 {
     connect(&m_canvas, &Canvas::MakeNumberRequested, this, &Workspace::MakeNumberAt);
-    connect(&m_mainWindow, &MainWindow::AppearanceRequested, this, [this] {
-        if (!RefuseEmptyProject())
-            emit AppearanceRequested(1);
-    });
-    connect(&m_canvas.Numbers(), &NumberMenu::AppearanceRequested, this,
-            &Workspace::AppearanceRequested);
-    connect(&m_mainWindow, &MainWindow::NumberEditRequested, this, [this] {
-        if (!RefuseEmptyProject())
-            emit NumberEditRequested();
-    });
     connect(&m_mainWindow, &MainWindow::FlowChartRequested, this,
             [this] { ShowList(FlowChartOf(m_project), m_values, m_printer); });
     connect(&m_mainWindow, &MainWindow::CommandEditorRequested, this, &Workspace::EditCommands);
@@ -176,14 +167,6 @@ void Workspace::Exit()
     m_player.EndRun();
     WriteCanvasRectangle(OuterRectangle(m_canvas), m_files.SettingsFile());
     emit Exited();
-}
-
-bool Workspace::RefuseEmptyProject() const
-{
-    if (m_project.Table().NumberCount > 0)
-        return false;
-    ShowMessage("No contents to adjust.", MessageStyle::Exclamation, "Information");
-    return true;
 }
 
 void Workspace::MakeNumberAt(QPoint position, ClickMode mode)

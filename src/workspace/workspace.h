@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/sheet/copied_settings.h"
 #include "player/player.h"
 #include "script/macro_values.h"
 #include "wizards/quick_numbering.h"
@@ -32,10 +33,6 @@ public:
     Player &ShowPlayer() { return m_player; }
 
 signals:
-    /// These two come only for a project that has numbers.
-    void AppearanceRequested(int number);
-    void NumberEditRequested();
-
     /// The user has confirmed the exit, and the settings are stored.
     void Exited();
 
@@ -43,6 +40,7 @@ private:
     void ConnectWindows();
     void ConnectFileCommands();
     void ConnectEditCommands();
+    void ConnectNumberEditors();
     void ConnectOtherPrograms();
     void ConnectRunCommands();
     void ConnectPlayer();
@@ -54,7 +52,10 @@ private:
     void FollowMinimizing(bool minimized);
     void New();
     void Exit();
-    bool RefuseEmptyProject() const;
+    bool RefuseEmptyProject(const QString &refusal) const;
+    void OpenPropertyEditor(int number);
+    void OpenNumberListEditor();
+    void RunPartly();
     void EditCommands();
     void MakeNumberAt(QPoint position, ClickMode mode);
 
@@ -64,6 +65,7 @@ private:
     ProgramFiles m_files;
     QString m_wizardFolder;
     QuickNumbering m_quickNumbering;
+    CopiedSettings m_copiedSettings;
     MainWindow m_mainWindow;
     Canvas m_canvas;
     ToolHost m_tools;

@@ -1,6 +1,7 @@
 #include "workspace/workspace.h"
 
 #include "core/project.h"
+#include "editing/question_box.h"
 #include "platform/desktop/windows.h"
 #include "workspace/number_menu.h"
 #include "workspace/status_bar.h"
@@ -11,6 +12,7 @@ namespace vantrell {
 void Workspace::ConnectRunCommands()
 {
     connect(&m_mainWindow, &MainWindow::RunRequested, &m_player, &Player::RunShow);
+    connect(&m_mainWindow, &MainWindow::PartialRunRequested, this, &Workspace::RunPartly);
     connect(&m_mainWindow, &MainWindow::StopRequested, &m_player, &Player::EndRun);
     connect(&m_mainWindow, &MainWindow::PauseRequested, &m_player, &Player::Pause);
     connect(&m_mainWindow, &MainWindow::PrintRequested, &m_player, &Player::Print);
@@ -32,6 +34,14 @@ void Workspace::ConnectPlayer()
     connect(&m_player, &Player::NumberReached, this, &Workspace::ShowRunStatus);
     connect(&m_player, &Player::BackdropRightClicked, this,
             [this] { m_mainWindow.setVisible(!m_mainWindow.isVisible()); });
+}
+
+void Workspace::RunPartly()
+{
+    if (RefuseEmptyProject("No content to run."))
+        return;
+    if (const auto range = AskPartialRun(m_project.Table().NumberCount))
+        m_player.RunNumbers(range->From, range->To);
 }
 
 void Workspace::SwitchToRunMode()
