@@ -6,6 +6,7 @@
 #include "platform/desktop/files.h"
 #include "platform/richtext/rich_text_box.h"
 #include "support/controls.h"
+#include "support/full_disk.h"
 #include "support/modal_answers.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
@@ -20,7 +21,6 @@
 #include <optional>
 
 namespace vantrell {
-
 namespace {
 
 class AppearanceSheetTest : public testing::Test
@@ -242,7 +242,7 @@ TEST_F(AppearanceSheetTest, PastesWhatWasLastCopiedFromTheSameKindUntilAReset)
     PasteInVain();
 }
 
-TEST_F(AppearanceSheetTest, SavesATextOnlyIntoItsOwnFile)
+TEST_F(AppearanceSheetTest, SavesATextWholeAndOnlyIntoItsOwnFile)
 {
     const QString path = m_folder.Write("a.txt", "First");
     Add({m_folder.Path("a\r\n.txt"), "gone.txt"});
@@ -252,6 +252,14 @@ TEST_F(AppearanceSheetTest, SavesATextOnlyIntoItsOwnFile)
     Press(*m_sheet, "SS3");
     EXPECT_EQ(ReadFile(path), "First\r\nSecond");
 
+    Editor().append(QString(2000, 'x'));
+    m_answers.ExpectError();
+    {
+        const FullDisk full;
+        Press(*m_sheet, "SS3");
+    }
+    EXPECT_EQ(ReadFile(path), "First\r\nSecond");
+
     ClickRow(1);
     EXPECT_EQ(Editor().Text(), "");
     m_answers.ExpectMessage("Can't find file.", MessageStyle::Exclamation, "Problem  !");
@@ -259,5 +267,4 @@ TEST_F(AppearanceSheetTest, SavesATextOnlyIntoItsOwnFile)
 }
 
 } // namespace
-
 } // namespace vantrell

@@ -16,7 +16,6 @@
 #include <optional>
 
 namespace vantrell {
-
 namespace {
 
 class NumberEditTest : public testing::Test
@@ -209,5 +208,4 @@ TEST_F(NumberEditTest, ChecksEveryLinkedFileByItsEndingAlone)
 }
 
 } // namespace
-
 } // namespace vantrell

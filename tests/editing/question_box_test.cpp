@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace vantrell {
-
 namespace {
 
 TEST(QuestionBox, ProposesAllNumbersAndReadsTheRangeAsTyped)
@@ -85,5 +84,4 @@ TEST(QuestionBox, OffersFilesOfTheSameEndingFirst)
 }
 
 } // namespace
-
 } // namespace vantrell

@@ -2,16 +2,13 @@
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/files.h"
+#include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace vantrell {
 namespace {
@@ -27,14 +24,10 @@ TEST(FileTransfer, ACopyThatFailsHalfwayLeavesTheOldFileAndNoOther)
     const QString source = folder.Write("big.avi", QByteArray(3000, 'x'));
     const QString target = folder.Write("to/big.avi", "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{1000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool copied = SkipOnFailure([&] { CopyFile(source, target); });
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    const bool copied = SkipOnFailure([&] {
+        const FullDisk full;
+        CopyFile(source, target);
+    });
 
     EXPECT_FALSE(copied);
     EXPECT_EQ(ReadFile(target), "old");

@@ -2,16 +2,13 @@
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/paths.h"
+#include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace vantrell {
 namespace {
@@ -47,13 +44,10 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
 
     // Both a write that fails at once and one that fails when its buffer is flushed.
     for (const int size : {2'000, 200'000}) {
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit fullDisk{1'000, before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-        const bool written = SkipOnFailure([&] { WriteFile(path, QByteArray(size, 'x')); });
-        setrlimit(RLIMIT_FSIZE, &before);
+        const bool written = SkipOnFailure([&] {
+            const FullDisk full;
+            WriteFile(path, QByteArray(size, 'x'));
+        });
 
         EXPECT_FALSE(written) << size;
         EXPECT_EQ(ReadTextFile(path), "old");

@@ -1,0 +1,20 @@
+#include "support/full_disk.h"
+
+#include <csignal>
+
+namespace vantrell {
+
+FullDisk::FullDisk()
+{
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    const rlimit full{1'000, m_before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
+}
+
+} // namespace vantrell
