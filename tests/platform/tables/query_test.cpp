@@ -161,7 +161,7 @@ TEST(QueryTest, RefusesRatherThanAnswerWrongly)
         {"Format(Id, '00') FROM People", "no function format"},
         {"TOP 50 PERCENT * FROM People", "at \"PERCENT\""},
         {"Id Name FROM People", "at \"Name\""},
-        {"oid FROM People", "prohibited"},
+        {"oid FROM People", "no such column: oid"},
         {"* FROM People FULL JOIN Orders ON Id = Who", "at \"FULL\""},
         {"'open", "at \"'\""},
         {"Id FROM People WHERE", "ends too early"},

@@ -200,6 +200,7 @@ Expression ExpressionParser::ParseColumn()
     Expression column{Expression::Column, m_tokens.TakeName()};
     if (m_tokens.AcceptAny({".", "!"}))
         column.Table = std::exchange(column.Text, m_tokens.TakeName());
+    m_columns.append(column.Text);
     return column;
 }
 

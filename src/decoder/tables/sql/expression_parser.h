@@ -20,6 +20,8 @@ public:
 
     /// The constants met so far. The SQL refers to them as ?1, ?2...
     const Record &Constants() const { return m_constants; }
+    /// The names of the columns met so far.
+    const QStringList &Columns() const { return m_columns; }
 
 private:
     using Level = Expression (ExpressionParser::*)();
@@ -49,6 +51,7 @@ private:
     Tokens &m_tokens;
     std::function<QString()> m_parseQuery;
     Record m_constants;
+    QStringList m_columns;
 };
 
 } // namespace vantrell::decoder

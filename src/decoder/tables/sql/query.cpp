@@ -18,20 +18,17 @@ constexpr size_t MostCells = 5'000'000;
 constexpr int LongestText = 64 * 1024 * 1024;
 
 // The translation writes nothing else. This holds even if it could be tricked.
-int AllowOnlyReading(void *loadedColumns, int action, const char *table, const char *item,
-                     const char *, const char *)
+int AllowOnlyReading(void *, int action, const char *table, const char *function, const char *,
+                     const char *)
 {
     if (action == SQLITE_FUNCTION) {
-        const QString name = item;
+        const QString name = function;
         const bool isKnown =
             name.startsWith(FunctionPrefix) || name == "count" || name == "min" || name == "max";
         return isKnown ? SQLITE_OK : SQLITE_DENY;
     }
-    // Every table also has SQLite's hidden ROWID, which a query may name as "rowid" or "oid".
-    const bool isHidden = qstrcmp(item, "ROWID") == 0
-                          && !static_cast<const QStringList *>(loadedColumns)->contains(item);
     const bool readsUserData =
-        action == SQLITE_READ && !isHidden && !QByteArrayView(table).startsWith("sqlite_");
+        action == SQLITE_READ && !QByteArrayView(table).startsWith("sqlite_");
     return action == SQLITE_SELECT || readsUserData ? SQLITE_OK : SQLITE_DENY;
 }
 
@@ -79,7 +76,6 @@ public:
     {
         if (table.Columns.isEmpty())
             throw Refusal("The query names a sheet that is empty.");
-        m_columns += table.Columns;
         Execute("CREATE TABLE " + name + " (" + ColumnsSql(table) + ')');
         const QString places = QStringList(table.Columns.size(), "?").join(", ");
         const Statement insert = Prepare("INSERT INTO " + name + " VALUES (" + places + ')');
@@ -92,7 +88,7 @@ public:
 
     RecordSet Select(const Translation &query)
     {
-        sqlite3_set_authorizer(m_connection.get(), AllowOnlyReading, &m_columns);
+        sqlite3_set_authorizer(m_connection.get(), AllowOnlyReading, nullptr);
         const Statement select = Prepare(query.Sql);
         Check(Bind(select.get(), query.Constants));
 
@@ -138,8 +134,18 @@ private:
     void Execute(const QString &sql) const { Step(Prepare(sql)); }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_connection{nullptr, sqlite3_close};
-    QStringList m_columns;
 };
+
+// SQLite gives every table a row number under three names, which no user's table has.
+void RefuseHiddenColumns(const QStringList &named, const QStringList &present)
+{
+    for (const QString hidden : {"rowid", "_rowid_", "oid"}) {
+        if (named.contains(hidden, Qt::CaseInsensitive)
+            && !present.contains(hidden, Qt::CaseInsensitive)) {
+            throw Refusal("no such column: " + hidden);
+        }
+    }
+}
 
 } // namespace
 
@@ -147,8 +153,13 @@ RecordSet RunQuery(const Catalog &catalog, const QString &statement)
 {
     const Translation query = Translate(statement);
     MemoryDatabase database;
-    for (qsizetype i = 0; i < query.Tables.size(); ++i)
-        database.Load(LoadedName(i), RequireTable(catalog, query.Tables[i]).Read());
+    QStringList columns;
+    for (qsizetype i = 0; i < query.Tables.size(); ++i) {
+        const RecordSet table = RequireTable(catalog, query.Tables[i]).Read();
+        columns += table.Columns;
+        database.Load(LoadedName(i), table);
+    }
+    RefuseHiddenColumns(query.Columns, columns);
     return database.Select(query);
 }
 

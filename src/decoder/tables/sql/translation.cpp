@@ -26,7 +26,7 @@ public:
         m_tokens.Accept(";");
         if (m_tokens.Peek().Kind != Token::End)
             throw m_tokens.Unexpected();
-        return {sql, m_expressions.Constants(), m_tables};
+        return {sql, m_expressions.Constants(), m_tables, m_expressions.Columns()};
     }
 
 private:

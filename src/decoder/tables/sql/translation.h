@@ -8,8 +8,9 @@ namespace vantrell::decoder {
 struct Translation
 {
     QString Sql;
-    Record Constants;   ///< the values of ?1, ?2...
-    QStringList Tables; ///< as the user named them; the SQL calls them LoadedName(index)
+    Record Constants;    ///< the values of ?1, ?2...
+    QStringList Tables;  ///< as the user named them; the SQL calls them LoadedName(index)
+    QStringList Columns; ///< every column that the user named
 };
 
 QString LoadedName(qsizetype index);
