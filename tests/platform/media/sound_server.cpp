@@ -7,10 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/prctl.h>
-
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 
 namespace vantrell {
@@ -22,13 +19,6 @@ constexpr qint64 SampleSize = sizeof(qint16);
 QString Address()
 {
     return qEnvironmentVariable("PULSE_SERVER");
-}
-
-void Launch(QProcess &process, const QString &program, const QStringList &arguments)
-{
-    // A test that crashes leaves no server behind.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process.start(program, arguments);
 }
 
 } // namespace
@@ -44,18 +34,18 @@ SoundServer::~SoundServer()
 
 bool SoundServer::Start()
 {
-    Launch(m_server, "pulseaudio",
-           {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--disable-shm",
-            "--realtime=no", "--high-priority=no",
-            "--load=module-null-sink sink_name=room format=s16le rate=44100 norewinds=1",
-            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + Address()});
+    m_server.start("pulseaudio",
+                   {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
+                    "--disable-shm", "--realtime=no", "--high-priority=no",
+                    "--load=module-null-sink sink_name=room format=s16le rate=44100 norewinds=1",
+                    "--load=module-native-protocol-unix auth-anonymous=1 socket=" + Address()});
     if (!m_server.waitForStarted())
         return false;
     return Eventually([this] {
         // The recorder gives up at once for as long as the server is not yet listening.
         if (m_recorder.state() == QProcess::NotRunning) {
-            Launch(m_recorder, "parec",
-                   {"--device=room.monitor", "--format=s16le", "--latency-msec=20"});
+            m_recorder.start("parec",
+                             {"--device=room.monitor", "--format=s16le", "--latency-msec=20"});
         }
         return m_recorder.bytesAvailable() > 0;
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QProcess>
+#include "support/child_process.h"
 
 namespace vantrell {
 
@@ -20,8 +20,8 @@ public:
 private:
     void Record();
 
-    QProcess m_server;
-    QProcess m_recorder;
+    ChildProcess m_server;
+    ChildProcess m_recorder;
     int m_peak = 0;
 };
 
