@@ -2,15 +2,20 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vantrell {
 
 RunWindow::RunWindow(const QString &name) : QWidget(nullptr, Qt::FramelessWindowHint)
 {
     setObjectName(name);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, Qt::black);
-    setPalette(colors);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// A black palette would be handed down to the elements.
+void RunWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), Qt::black);
 }
 
 void RunWindow::keyPressEvent(QKeyEvent *event)

@@ -21,6 +21,8 @@ class ClickWaitWindow : public QDialog
 {
 public:
     ClickWaitWindow()
+        : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowCloseButtonHint)
     {
         setObjectName("waitcac");
         setWindowTitle("Click to continue");

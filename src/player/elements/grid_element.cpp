@@ -8,6 +8,11 @@
 
 namespace vantrell {
 
+GridElement::GridElement(const ShowContext &context) : Element(context)
+{
+    m_grid.setAutoFillBackground(true);
+}
+
 void GridElement::Present(int number)
 {
     Place(number);

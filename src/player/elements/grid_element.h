@@ -9,7 +9,7 @@ namespace vantrell {
 class GridElement : public Element
 {
 public:
-    using Element::Element;
+    explicit GridElement(const ShowContext &context);
 
     QWidget &Widget() override { return m_grid; }
     void Present(int number) override;
