@@ -37,7 +37,7 @@ ProgressDial::ProgressDial(QWidget &owner, const QString &label)
     setAccessibleName(label);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(ToPixels(DialSize));
-    move(ToPixels(CenteredOnScreen(DialSize).topLeft()));
+    CenterOnScreen(*this);
     SetOwner(*this, &owner);
     show();
 }

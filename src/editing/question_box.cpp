@@ -6,7 +6,6 @@
 #include "core/pseudo_files.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/file_dialogs.h"
-#include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
 #include "wizards/controls/fields.h"
@@ -59,7 +58,7 @@ bool QuestionBox::Ask(QSize clientSize)
     ok->setDefault(true);
 
     FixClientSize(*this, clientSize);
-    move(ToPixels(CenteredOnScreen(ToTwips(size())).topLeft()));
+    CenterOnScreen(*this);
     return RunModal(*this) == Accepted;
 }
 

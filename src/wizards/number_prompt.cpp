@@ -2,7 +2,6 @@
 
 #include "core/number_text.h"
 #include "platform/desktop/controls.h"
-#include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
 #include "wizards/controls/fields.h"
@@ -53,7 +52,7 @@ NumberPrompt::NumberPrompt(const QString &question, const QString &proposal)
     ok->setDefault(true);
 
     FixClientSize(*this, ClientSize);
-    move(ToPixels(CenteredOnScreen(ToTwips(size())).topLeft()));
+    CenterOnScreen(*this);
 }
 
 void NumberPrompt::AddStepButtons(QGridLayout &grid, int row, const QString &name, int sign)

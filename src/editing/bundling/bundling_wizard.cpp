@@ -8,7 +8,6 @@
 #include "platform/desktop/controls.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/paths.h"
-#include "platform/desktop/twips.h"
 #include "platform/desktop/windows.h"
 #include "wizards/controls/folder_chooser.h"
 
@@ -99,7 +98,7 @@ BundlingWizard::BundlingWizard(Bundle bundle)
     m_next->setDefault(true);
 
     FixClientSize(*this, ClientSize);
-    move(ToPixels(CenteredOnScreen(ToTwips(size())).topLeft()));
+    CenterOnScreen(*this);
 }
 
 void BundlingWizard::reject()

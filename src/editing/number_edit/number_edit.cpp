@@ -9,7 +9,6 @@
 #include "editing/question_box.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/message_box.h"
-#include "platform/desktop/twips.h"
 #include "platform/desktop/windows.h"
 #include "wizards/number_appender.h"
 
@@ -53,7 +52,7 @@ NumberEdit::NumberEdit(Project &project)
                     Qt::AlignHCenter);
     grid->setColumnStretch(0, 1);
     FixClientSize(*this, ClientSize);
-    move(ToPixels(CenteredOnScreen(ToTwips(size())).topLeft()));
+    CenterOnScreen(*this);
 
     for (int number = 1; number <= project.Table().NumberCount; ++number)
         m_list->InsertPath(number, project.Table().Numbers[number].File);

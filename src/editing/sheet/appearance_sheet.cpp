@@ -11,7 +11,6 @@
 #include "editing/sheet/number_chooser.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/message_box.h"
-#include "platform/desktop/twips.h"
 #include "platform/desktop/windows.h"
 #include "platform/richtext/rich_text_box.h"
 #include "wizards/appearance/appearance_page.h"
@@ -56,7 +55,7 @@ AppearanceSheet::AppearanceSheet(Project &project, CopiedSettings &copied, int n
     grid->addWidget(m_page, 1, 1);
     grid->addWidget(MakeButton("Command1", "OK", [this] { accept(); }), 2, 1, Qt::AlignRight);
     FixClientSize(*this, ClientSize);
-    move(ToPixels(CenteredOnScreen(ToTwips(size())).topLeft()));
+    CenterOnScreen(*this);
 
     MarkEmptyPathsDeleted(project.Table());
     m_chooser->ShowNumbers(project.Table(), number);

@@ -114,6 +114,11 @@ QRect CenteredOnScreen(QSize size)
     return PlaceOnScreen(size, 2);
 }
 
+void CenterOnScreen(QWidget &window)
+{
+    window.move(ToPixels(CenteredOnScreen(ToTwips(window.size())).topLeft()));
+}
+
 QRect ThirdWayDownScreen(QSize size)
 {
     return PlaceOnScreen(size, 3);

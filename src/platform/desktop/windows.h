@@ -13,6 +13,9 @@ QRect ScreenRectangle();
 /// A rectangle of this size in the middle of the screen.
 QRect CenteredOnScreen(QSize size);
 
+/// Moves a window that has its size already to the middle of the screen.
+void CenterOnScreen(QWidget &window);
+
 /// A rectangle of this size, centred across the screen and a third of the way down.
 QRect ThirdWayDownScreen(QSize size);
 

@@ -73,7 +73,7 @@ NumberingWizard::NumberingWizard(Project &project, QPoint position, QString &fol
     layout->addWidget(MakeStatusBar(position));
     SetState(State::Linking);
     FixClientSize(*this, ClientSize);
-    move(ToPixels(CenteredOnScreen(ToTwips(size())).topLeft()));
+    CenterOnScreen(*this);
 }
 
 void NumberingWizard::done(int result)
