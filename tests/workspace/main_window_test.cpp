@@ -111,6 +111,20 @@ TEST_F(MainWindowTest, LittleToolboxTwiceRestoresTheFirstLayout)
     EXPECT_EQ(OuterRectangle(Main()), first);
 }
 
+TEST_F(MainWindowTest, TheLogoSwingsThereAndBack)
+{
+    QList<QImage> frames;
+    for (int tick = 0; tick <= 17; ++tick) {
+        frames.append(Find(Main(), "Logo").grab().toImage());
+        QTimerEvent timeout(Find<QTimer>(Main(), "Timer1").timerId());
+        QCoreApplication::sendEvent(&Find<QTimer>(Main(), "Timer1"), &timeout);
+    }
+    EXPECT_EQ(frames.count(frames[8]), 1);
+    EXPECT_EQ(frames.lastIndexOf(frames[7]), 9);
+    EXPECT_EQ(frames.lastIndexOf(frames[0]), 16);
+    EXPECT_EQ(frames.lastIndexOf(frames[1]), 17);
+}
+
 TEST_F(MainWindowTest, TheEditorsRefuseAnEmptyProject)
 {
     for (const char *keys : {"F2", "F3"}) {
