@@ -56,11 +56,6 @@ void MainWindow::SetRunMode(bool running)
     UpdateCaption();
 }
 
-bool MainWindow::InRunMode() const
-{
-    return MenuItem(*m_menuBar, "stopp").isVisible();
-}
-
 bool MainWindow::RunsWithoutToolbox() const
 {
     return MenuItem(*m_menuBar, "runs1without").isChecked();
@@ -114,6 +109,11 @@ void MainWindow::changeEvent(QEvent *event)
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
     if (before.testFlag(Qt::WindowMinimized) != isMinimized())
         emit MinimizedChanged(isMinimized());
+}
+
+bool MainWindow::InRunMode() const
+{
+    return MenuItem(*m_menuBar, "stopp").isVisible();
 }
 
 void MainWindow::EnableForMode(bool running)

@@ -29,7 +29,6 @@ public:
 
     /// Switches the menus, the buttons, the logo and the caption.
     void SetRunMode(bool running);
-    bool InRunMode() const;
 
     /// Whether "Without Toolbox (Esc)" carries the check mark.
     bool RunsWithoutToolbox() const;
@@ -85,6 +84,7 @@ private:
     std::vector<std::vector<ToolRow>> ToolRows();
     QMenuBar *MakeMenuBar();
 
+    bool InRunMode() const;
     void EnableForMode(bool running);
     void UpdateCaption();
 

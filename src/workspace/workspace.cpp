@@ -4,7 +4,7 @@
 #include "core/error_box.h"
 #include "core/project.h"
 #include "core/project_commands.h"
-#include "editing/bundling/bundling_wizard.h"
+#include "editing/question_box.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/paths.h"
@@ -12,9 +12,6 @@
 #include "platform/desktop/windows.h"
 #include "script/command_editor.h"
 #include "script/list_window.h"
-#include "wizards/folder_wizard.h"
-#include "wizards/number_appender.h"
-#include "wizards/numbering/numbering_wizard.h"
 #include "workspace/about_box.h"
 #include "workspace/canvas_settings.h"
 #include "workspace/flow_chart.h"
@@ -40,17 +37,14 @@ QString Unquoted(const QString &commandLine)
 Workspace::Workspace(Project &project, MacroValues &values, Printer &printer,
                      const QString &programFolder)
     : m_project(project), m_values(values), m_printer(printer), m_files(programFolder),
-      m_quickNumbering(project), m_copiedSettings(project), m_mainWindow(project),
-      m_canvas(project, m_mainWindow.Status(), m_files), m_tools(m_mainWindow, m_canvas),
-      m_player(project, values, printer)
+      m_mainWindow(project), m_canvas(project, m_mainWindow.Status(), m_files),
+      m_tools(project, m_mainWindow, m_canvas), m_player(project, values, printer),
+      m_runControl(project, m_player, m_mainWindow, m_canvas)
 {
     ConnectWindows();
     ConnectFileCommands();
     ConnectEditCommands();
-    ConnectNumberEditors();
     ConnectOtherPrograms();
-    ConnectRunCommands();
-    ConnectPlayer();
 }
 
 void Workspace::Start(const QString &commandLine)
@@ -79,7 +73,7 @@ void Workspace::ConnectWindows()
     connect(&m_canvas.Views(), &ViewMenu::CompactChosen, &m_mainWindow, &MainWindow::LayOut);
     connect(&m_mainWindow.Status(), &StatusBar::PositionClicked, this,
             [this](QPoint globalPosition) {
-                if (!m_mainWindow.InRunMode())
+                if (!m_player.IsRunning())
                     m_canvas.Views().popup(globalPosition);
             });
 }
@@ -92,17 +86,22 @@ void Workspace::ConnectFileCommands()
     connect(&m_mainWindow, &MainWindow::SaveRequested, this, [this] { SaveProject(m_project); });
     connect(&m_mainWindow, &MainWindow::SaveAsRequested, this,
             [this] { SaveProjectAs(m_project); });
-    connect(&m_mainWindow, &MainWindow::BundleRequested, this, [this] {
-        if (auto wizard = BundlingWizard::For(m_project))
-            m_tools.Open(std::move(wizard));
-    });
+    connect(&m_mainWindow, &MainWindow::BundleRequested, &m_tools, &Tools::OpenBundlingWizard);
     connect(&m_mainWindow, &MainWindow::ExitRequested, this, &Workspace::Exit);
     connect(&m_canvas, &Canvas::ExitRequested, this, &Workspace::Exit);
 }
 
 void Workspace::ConnectEditCommands()
 {
-    connect(&m_canvas, &Canvas::MakeNumberRequested, this, &Workspace::MakeNumberAt);
+    connect(&m_canvas, &Canvas::MakeNumberRequested, &m_tools, &Tools::MakeNumberAt);
+    connect(&m_canvas.Numbers(), &NumberMenu::AppearanceRequested, &m_tools,
+            &Tools::OpenPropertyEditor);
+    connect(&m_canvas.Numbers(), &NumberMenu::ChangePathRequested, this,
+            [this](int number) { ChangeFilePath(m_project, number); });
+    connect(&m_mainWindow, &MainWindow::AppearanceRequested, this,
+            [this] { m_tools.OpenPropertyEditor(1); });
+    connect(&m_mainWindow, &MainWindow::NumberEditRequested, &m_tools,
+            &Tools::OpenNumberListEditor);
     connect(&m_mainWindow, &MainWindow::FlowChartRequested, this,
             [this] { ShowList(FlowChartOf(m_project), m_values, m_printer); });
     connect(&m_mainWindow, &MainWindow::CommandEditorRequested, this, &Workspace::EditCommands);
@@ -167,18 +166,6 @@ void Workspace::Exit()
     m_player.EndRun();
     WriteCanvasRectangle(OuterRectangle(m_canvas), m_files.SettingsFile());
     emit Exited();
-}
-
-void Workspace::MakeNumberAt(QPoint position, ClickMode mode)
-{
-    if (const auto refusal = NumberRefusal(m_project.Table()))
-        refusal->Show();
-    else if (mode == ClickMode::QuickNumbering)
-        m_quickNumbering.MakeNumberAt(position);
-    else if (mode == ClickMode::FolderNumbering)
-        m_tools.Open(std::make_unique<FolderWizard>(m_project, position));
-    else
-        m_tools.Open(std::make_unique<NumberingWizard>(m_project, position, m_wizardFolder));
 }
 
 void Workspace::EditCommands()

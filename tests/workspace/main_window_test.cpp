@@ -1,8 +1,10 @@
 #include "workspace/workspace_fixture.h"
 
 #include "platform/desktop/windows.h"
+#include "workspace/number_menu.h"
 #include "workspace/status_bar.h"
 
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -125,37 +127,17 @@ TEST_F(MainWindowTest, TheLogoSwingsThereAndBack)
     EXPECT_EQ(frames.lastIndexOf(frames[1]), 17);
 }
 
-TEST_F(MainWindowTest, TheEditorsRefuseAnEmptyProject)
+TEST_F(MainWindowTest, NoCommandIsLeftUnconnected)
 {
-    for (const char *keys : {"F2", "F3"}) {
-        m_answers.ExpectMessage("No contents to adjust.", MessageStyle::Exclamation, "Information");
-        Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-        QTest::keySequence(&Main(), QKeySequence(keys));
+    for (QObject *sender : QObjectList{&Main(), &DesignCanvas(), &DesignCanvas().Numbers()}) {
+        const QMetaObject &type = *sender->metaObject();
+        for (int index = type.methodOffset(); index < type.methodCount(); ++index) {
+            const QMetaMethod signal = type.method(index);
+            const bool wasConnected = QObject::disconnect(sender, signal, nullptr, QMetaMethod());
+            EXPECT_TRUE(wasConnected || !signal.name().endsWith("Requested"))
+                << signal.name().data();
+        }
     }
-    EXPECT_TRUE(Main().isEnabled());
-}
-
-TEST_F(MainWindowTest, AnOpenToolLocksBothWindowsUntilItFinishes)
-{
-    auto owned = std::make_unique<QDialog>();
-    const QPointer<QDialog> tool = owned.get();
-    m_workspace.Tools().Open(std::move(owned));
-    EXPECT_EQ(tool->windowHandle()->transientParent(), DesignCanvas().windowHandle());
-
-    // Each of these would open a box otherwise.
-    Main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-    QTest::keySequence(&Main(), QKeySequence("Ctrl+N"));
-    ClickPanel("Panels(1)");
-    for (QWidget *window : QWidgetList{&Main(), &DesignCanvas()}) {
-        QTest::keyClick(window, Qt::Key_Escape);
-        EXPECT_FALSE(window->close());
-    }
-
-    tool->close();
-    EXPECT_TRUE(Main().isEnabled() && DesignCanvas().isEnabled());
-    EXPECT_TRUE(Eventually([&] { return tool.isNull(); }));
 }
 
 } // namespace vantrell

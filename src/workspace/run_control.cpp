@@ -1,50 +1,62 @@
-#include "workspace/workspace.h"
+#include "workspace/run_control.h"
 
 #include "core/project.h"
 #include "editing/question_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/windows.h"
+#include "player/player.h"
+#include "workspace/canvas.h"
+#include "workspace/main_window.h"
 #include "workspace/number_menu.h"
 #include "workspace/status_bar.h"
 
-// How the design windows start a show, and what they do while it runs.
 namespace vantrell {
 
-void Workspace::ConnectRunCommands()
+RunControl::RunControl(const Project &project, Player &player, MainWindow &mainWindow,
+                       Canvas &canvas)
+    : m_project(project), m_player(player), m_mainWindow(mainWindow), m_canvas(canvas)
+{
+    ConnectCommands();
+    ConnectPlayer();
+}
+
+void RunControl::ConnectCommands()
 {
     connect(&m_mainWindow, &MainWindow::RunRequested, &m_player, &Player::RunShow);
-    connect(&m_mainWindow, &MainWindow::PartialRunRequested, this, &Workspace::RunPartly);
+    connect(&m_mainWindow, &MainWindow::PartialRunRequested, this, &RunControl::RunPartly);
     connect(&m_mainWindow, &MainWindow::StopRequested, &m_player, &Player::EndRun);
     connect(&m_mainWindow, &MainWindow::PauseRequested, &m_player, &Player::Pause);
     connect(&m_mainWindow, &MainWindow::PrintRequested, &m_player, &Player::Print);
     connect(&m_mainWindow, &MainWindow::CaptureRequested, &m_player, &Player::Capture);
     connect(&m_mainWindow.Status(), &StatusBar::InformationBoxSwitched, &m_player,
             &Player::SetAnnouncing);
-    connect(&m_canvas.Numbers(), &NumberMenu::RunRequested, &m_player,
+    connect(&m_canvas.Numbers(), &NumberMenu::RunRequested, this,
             [this](int number) { m_player.RunNumbers(number, number); });
 }
 
-void Workspace::ConnectPlayer()
+void RunControl::ConnectPlayer()
 {
     connect(&m_player, &Player::ScriptAccepted, this, [this] {
         if (m_mainWindow.RunsWithoutToolbox())
             m_mainWindow.hide();
     });
-    connect(&m_player, &Player::RunModeEntered, this, &Workspace::SwitchToRunMode);
-    connect(&m_player, &Player::RunModeEnded, this, &Workspace::SwitchToDesignMode);
-    connect(&m_player, &Player::NumberReached, this, &Workspace::ShowRunStatus);
+    connect(&m_player, &Player::RunModeEntered, this, &RunControl::SwitchToRunMode);
+    connect(&m_player, &Player::RunModeEnded, this, &RunControl::SwitchToDesignMode);
+    connect(&m_player, &Player::NumberReached, this, &RunControl::ShowRunStatus);
     connect(&m_player, &Player::BackdropRightClicked, this,
             [this] { m_mainWindow.setVisible(!m_mainWindow.isVisible()); });
 }
 
-void Workspace::RunPartly()
+void RunControl::RunPartly()
 {
-    if (RefuseEmptyProject("No content to run."))
-        return;
-    if (const auto range = AskPartialRun(m_project.Table().NumberCount))
+    const int count = m_project.Table().NumberCount;
+    if (count == 0)
+        ShowMessage("No content to run.", MessageStyle::Exclamation, "Information");
+    else if (const auto range = AskPartialRun(count))
         m_player.RunNumbers(range->From, range->To);
 }
 
-void Workspace::SwitchToRunMode()
+void RunControl::SwitchToRunMode()
 {
     m_mainWindow.SetRunMode(true);
     SetOwner(m_mainWindow, &m_player.Window());
@@ -53,7 +65,7 @@ void Workspace::SwitchToRunMode()
         BringToFront(m_mainWindow);
 }
 
-void Workspace::SwitchToDesignMode()
+void RunControl::SwitchToDesignMode()
 {
     m_mainWindow.SetRunMode(false);
     SetOwner(m_mainWindow, &m_canvas);
@@ -62,7 +74,7 @@ void Workspace::SwitchToDesignMode()
     BringToFront(m_canvas);
 }
 
-void Workspace::ShowRunStatus(int number)
+void RunControl::ShowRunStatus(int number)
 {
     const NumberRecord &record = m_project.Table().Numbers[number];
     StatusBar &status = m_mainWindow.Status();
