@@ -245,7 +245,7 @@ TEST_F(AppearanceSheetTest, PastesWhatWasLastCopiedFromTheSameKindUntilAReset)
 TEST_F(AppearanceSheetTest, SavesATextWholeAndOnlyIntoItsOwnFile)
 {
     const QString path = m_folder.Write("a.txt", "First");
-    Add({m_folder.Path("a\r\n.txt"), "gone.txt"});
+    Add({m_folder.Path("a\r\n.txt"), m_folder.Path("gone.txt")});
     Open();
     EXPECT_EQ(m_table.Numbers[1].File, path);
     Editor().append("Second");
@@ -264,6 +264,11 @@ TEST_F(AppearanceSheetTest, SavesATextWholeAndOnlyIntoItsOwnFile)
     EXPECT_EQ(Editor().Text(), "");
     m_answers.ExpectMessage("Can't find file.", MessageStyle::Exclamation, "Problem  !");
     Press(*m_sheet, "SS3");
+
+    const QString unread = m_folder.Write("gone.txt", "Never shown");
+    m_answers.ExpectMessage("Can't find file.", MessageStyle::Exclamation, "Problem  !");
+    Press(*m_sheet, "SS3");
+    EXPECT_EQ(ReadFile(unread), "Never shown");
 }
 
 } // namespace

@@ -185,6 +185,24 @@ TEST_F(AppearanceFrames, EnterIsToldExceptFromThreeFields)
     }
 }
 
+TEST_F(AppearanceFrames, TabReachesTheSharedEffectListLastInWhicheverFrameHasIt)
+{
+    const std::pair<QString, QString> rows[] = {
+        {"a.bmp", "Text3(5) Text3(10) Text3(11) Text3(12) BtnReszie(1) Text3(13) Slider2 List1"},
+        {"a.txt", "Text3(0) Text3(1) Text3(4) SSC1 SSC2 Slider1 List1"},
+        {"a.hpt", "Text3(28) Text3(29) Text3(30) Text3(31) BtnReszie(3) Slider3 List1"},
+    };
+    m_sheet.show();
+    for (const auto &[file, order] : rows) {
+        m_sheet.Load(Awkward(file));
+        Find(m_sheet, order.section(' ', 0, 0)).setFocus();
+        for (const QString &name : order.split(' ')) {
+            EXPECT_EQ(m_sheet.focusWidget()->objectName(), name);
+            QTest::keyClick(m_sheet.focusWidget(), Qt::Key_Tab);
+        }
+    }
+}
+
 TEST_F(AppearanceFrames, CommandsStyleTheWholeTextAndOpenFiles)
 {
     ModalAnswers answers;

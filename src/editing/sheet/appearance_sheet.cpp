@@ -28,7 +28,7 @@ namespace vantrell {
 
 namespace {
 
-constexpr QSize ClientSize(10200, 6000);
+constexpr QSize ClientSize(10950, 6300);
 constexpr int ChooserWidth = 190;
 
 void MarkEmptyPathsDeleted(NumberTable &table)
@@ -129,7 +129,7 @@ void AppearanceSheet::LoadText()
 {
     QString &file = ShownRecord().File;
     file = WithoutLineBreaks(file);
-    SkipOnFailure([&] { m_page->TextEditor().LoadPlainText(file); });
+    m_textWasRead = SkipOnFailure([&] { m_page->TextEditor().LoadPlainText(file); });
 }
 
 void AppearanceSheet::SaveAppearance()
@@ -177,7 +177,8 @@ void AppearanceSheet::Resize()
 void AppearanceSheet::SaveText()
 {
     const QString path = ResolveFile(ShownRecord().File);
-    if (path.isEmpty())
+    // A file that could not be read must not be replaced by the empty editor.
+    if (path.isEmpty() || !m_textWasRead)
         ShowMessage("Can't find file.", MessageStyle::Exclamation, "Problem  !");
     else
         ReportOnFailure([&] { m_page->TextEditor().SavePlainText(path); });

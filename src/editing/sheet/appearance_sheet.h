@@ -47,6 +47,7 @@ private:
     int m_loadedNumber = 0;
     /// That of the shown frame, even after a save has given the number a file of another kind.
     FileKind m_loadedKind = FileKind::Unknown;
+    bool m_textWasRead = false;
 };
 
 } // namespace vantrell

@@ -7,8 +7,8 @@
 #include "platform/desktop/style_dialogs.h"
 #include "wizards/appearance/frame_parts.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
@@ -52,11 +52,11 @@ BackColorFrame::BackColorFrame(const FrameContext &context)
                                     "actions/color", [this] { ChooseColor(); }))
 {
     m_colorButton->setToolTip("Background color");
-    Form().addRow("Single color", m_colorButton);
+    AddRow("Single color", m_colorButton);
     AddFadeBoxes();
     if (context.Host == AppearanceHost::Sheet) {
         m_sample = MakeNamed<BackgroundSample>("Picture1");
-        Form().addRow(m_sample);
+        AddWideRow(m_sample);
     }
     Bind(&NumberRecord::File, std::bind_front(&BackColorFrame::SetFile, this),
          std::bind_front(&BackColorFrame::File, this));
@@ -71,7 +71,7 @@ void BackColorFrame::AddFadeBoxes()
     }
     QHBoxLayout *row = MakeRow({m_fadeBoxes[0], m_fadeBoxes[1], m_fadeBoxes[2]});
     row->addStretch();
-    Form().addRow("Fading", row);
+    AddRow("Fading", row);
 }
 
 FadeFlags BackColorFrame::Fade() const

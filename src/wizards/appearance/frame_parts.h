@@ -26,6 +26,8 @@ struct SizeIds
 
 /// A field that is neither placed nor tied to anything yet. Enter in it is told to the host.
 FrameField *MakeField(const KindFrame &frame, int id);
+/// Like MakeField(), as wide as a number needs.
+FrameField *MakeShortField(const KindFrame &frame, int id);
 FrameField *AddField(KindFrame &frame, int id, const QString &label);
 LinesField *AddLinesField(KindFrame &frame, int id, const QString &label,
                           std::optional<QChar> refused = {});
@@ -44,12 +46,9 @@ void AddPosition(KindFrame &frame, PositionIds ids,
                  int (TwipsField::*read)() const = &TwipsField::Value);
 /// Width, height and the Resize button.
 void AddSize(KindFrame &frame, SizeIds ids);
-/// The speed slider and, beside the form, the list of effects.
-void AddTransition(KindFrame &frame, const QString &sliderName,
-                   const QString &listLabel = "Display format");
-/// The volume slider, beside the form.
-void AddVolume(KindFrame &frame, int id);
-/// Option buttons, whose ids in the group count from 0.
+
+/// Option buttons that are not placed yet, whose ids in the group count from 0.
+QButtonGroup *MakeOptions(KindFrame &frame, const QString &name, const QStringList &captions);
 QButtonGroup *AddOptions(KindFrame &frame, const QString &name, const QStringList &captions);
 /// Selects an option; the first one for an index that the group does not have.
 void SelectOption(const QButtonGroup &options, int index);

@@ -3,8 +3,11 @@
 #include "platform/desktop/controls.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace vantrell {
 
@@ -19,6 +22,33 @@ KindFrame::KindFrame(FileKind kind, const QString &caption, const FrameContext &
     m_columns->setSpacing(12);
     m_columns->addLayout(m_form, 1);
     m_form->setSpacing(6);
+}
+
+void KindFrame::AddRow(const QString &label, QWidget *field)
+{
+    auto *caption = new QLabel(label);
+    caption->setBuddy(field);
+    AddRow(caption, field);
+}
+
+void KindFrame::AddRow(const QString &label, QLayout *fields)
+{
+    m_form->addRow(AtLabelWidth(new QLabel(label)), fields);
+}
+
+void KindFrame::AddRow(QWidget *label, QWidget *field)
+{
+    m_form->addRow(AtLabelWidth(label), field);
+}
+
+void KindFrame::AddWideRow(QWidget *content)
+{
+    m_form->addRow(content);
+}
+
+void KindFrame::AddWideRow(QLayout *content)
+{
+    m_form->addRow(content);
 }
 
 void KindFrame::AddBesideForm(QWidget *column)
@@ -55,9 +85,22 @@ void KindFrame::paintEvent(QPaintEvent *)
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    option.text = fontMetrics().elidedText(option.text, Qt::ElideMiddle, contentsRect().width(),
-                                           Qt::TextShowMnemonic);
-    QStylePainter(this).drawComplexControl(QStyle::CC_GroupBox, option);
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    option.text = option.fontMetrics.elidedText(option.text, Qt::ElideMiddle,
+                                                contentsRect().width(), Qt::TextShowMnemonic);
+    QStylePainter painter(this);
+    painter.setFont(bold);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+QWidget *KindFrame::AtLabelWidth(QWidget *label) const
+{
+    constexpr QLatin1StringView LongestLabel("Run after delay ");
+    const int width = fontMetrics().horizontalAdvance(LongestLabel);
+    label->setMinimumWidth(std::max(width, label->sizeHint().width()));
+    return label;
 }
 
 } // namespace vantrell

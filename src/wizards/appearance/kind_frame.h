@@ -40,7 +40,14 @@ public:
 
     FileKind Kind() const { return m_kind; }
     const FrameContext &Context() const { return m_context; }
-    QFormLayout &Form() const { return *m_form; }
+
+    /// Rows go below those that the form has so far. Their fields line up in all frames.
+    void AddRow(const QString &label, QWidget *field);
+    void AddRow(const QString &label, QLayout *fields);
+    void AddRow(QWidget *label, QWidget *field);
+    /// Across the labels and the fields.
+    void AddWideRow(QWidget *content);
+    void AddWideRow(QLayout *content);
     void AddBesideForm(QWidget *column);
 
     /// Ties a field to controls: `show` puts a value into them, and `read` answers the value that
@@ -64,6 +71,8 @@ private:
         std::function<void(const NumberSettings &)> Load;
         std::function<void(NumberSettings &)> Store;
     };
+
+    QWidget *AtLabelWidth(QWidget *label) const;
 
     FileKind m_kind;
     FrameContext m_context;

@@ -3,10 +3,10 @@
 #include "core/number_text.h"
 #include "platform/desktop/controls.h"
 #include "wizards/appearance/frame_parts.h"
+#include "wizards/appearance/frame_sliders.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QListWidget>
 
 namespace vantrell {
@@ -31,7 +31,7 @@ void AddPlayModes(KindFrame &frame)
 void AddContinuousMusic(KindFrame &frame)
 {
     auto *box = MakeNamed<QCheckBox>("SSCheck1", "Continuous music");
-    frame.Form().addRow(QString(), box);
+    frame.AddRow(QString(), box);
     frame.Bind(
         &NumberRecord::PlayMode, [box](int mode) { box->setChecked(mode != 0); },
         [box] { return int(box->isChecked()); });
@@ -70,7 +70,7 @@ KindFrame *MakeMusicFrame(const FrameContext &context)
     AddPosition(*frame, {19, 20});
     // Of the one-line fields this alone keeps Enter from the host.
     auto *afterPlay = MakeNamed<FrameField>("Text3(37)");
-    frame->Form().addRow("Run after play", afterPlay);
+    frame->AddRow("Run after play", afterPlay);
     BindText(*frame, &NumberRecord::RunLink, afterPlay);
     AddContinuousMusic(*frame);
     AddVolume(*frame, 1);
@@ -97,7 +97,8 @@ KindFrame *MakeWordFrame(const FrameContext &context)
 KindFrame *MakeCdFrame(const FrameContext &context)
 {
     auto *frame = new KindFrame(FileKind::CdPlay, "CD Music", context);
-    FrameField *field = AddField(*frame, 38, "Track number");
+    FrameField *field = MakeShortField(*frame, 38);
+    frame->AddRow("Track number", field);
     frame->Bind(
         &NumberRecord::File, [field](const QString &file) { field->setText(ParameterOf(file)); },
         [field] { return field->text() + ".cdp"; });
@@ -134,7 +135,7 @@ void DatabaseFrame::SetTableNames(const QStringList &names)
 void DatabaseFrame::AddTableList(QLineEdit *source)
 {
     m_tables = MakeNamed<QListWidget>("ListD");
-    Form().addRow(QString(), m_tables);
+    AddRow(QString(), m_tables);
     // The field then has the focus, so that the table is read as soon as the user moves on.
     const auto choose = [source](const QListWidgetItem *table) {
         source->setText(table->text());

@@ -7,8 +7,8 @@
 #include "script/command_text_edit.h"
 #include "wizards/appearance/frame_parts.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
-#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -26,19 +26,23 @@ FrameField *RefusingSeparator(FrameField *field)
     return field;
 }
 
-void OpenCommandText(CommandTextEdit &editor, const QString &filter)
+void ShowCommandText(CommandTextEdit *editor, const QString &text)
 {
-    if (const auto path = AskFileToOpen(filter)) {
-        if (SkipOnFailure([&] { editor.SetText(ReadTextFile(*path)); }))
-            editor.ColorMacroText();
-    }
+    editor->SetText(text);
+    editor->ColorMacroText();
+}
+
+void OpenCommandText(CommandTextEdit *editor, const QString &filter)
+{
+    if (const auto path = AskFileToOpen(filter))
+        SkipOnFailure([&] { ShowCommandText(editor, ReadTextFile(*path)); });
 }
 
 void AddNote(KindFrame &frame, const QString &text)
 {
     auto *note = new QLabel(text);
     note->setWordWrap(true);
-    frame.Form().addRow(note);
+    frame.AddWideRow(note);
 }
 
 void AddFileName(KindFrame &frame)
@@ -50,7 +54,7 @@ void AddFileName(KindFrame &frame)
             field->setText(*path);
     });
     change->setToolTip("Change other file");
-    frame.Form().addRow(QString(), change);
+    frame.AddRow(QString(), change);
 }
 
 } // namespace
@@ -58,8 +62,8 @@ void AddFileName(KindFrame &frame)
 KindFrame *MakeDelayFrame(const FrameContext &context)
 {
     auto *frame = new KindFrame(FileKind::TimeDelay, "Delay", context);
-    FrameField *seconds = MakeField(*frame, 22);
-    frame->Form().addRow("Time delay", MakeRow({seconds, new QLabel("Second")}));
+    FrameField *seconds = MakeShortField(*frame, 22);
+    frame->AddRow("Time delay", MakeRow({seconds, new QLabel("Second")}));
     const auto show = [seconds](const QString &file) {
         seconds->setText(NumberText(NumericValue(ParameterOf(file))));
     };
@@ -98,7 +102,7 @@ KindFrame *MakeQuestionFrame(const FrameContext &context)
     LinesField *ask = AddLinesField(*frame, 23, "Ask", u'|');
     FrameField *answer = RefusingSeparator(AddField(*frame, 24, "Answer"));
     FrameField *hint = RefusingSeparator(MakeField(*frame, 25));
-    frame->Form().addRow("Hint", MakeRow({hint, new QLabel("Enter '?' for hint")}));
+    frame->AddRow("Hint", MakeRow({hint, new QLabel("Enter '?' for hint")}));
     FrameField *ifTrue = RefusingSeparator(AddField(*frame, 26, "If true, run:"));
     FrameField *ifFalse = AddField(*frame, 27, "If false, run:");
 
@@ -121,9 +125,11 @@ KindFrame *MakeQuestionFrame(const FrameContext &context)
 KindFrame *MakeHideFrame(const FrameContext &context)
 {
     auto *frame = new KindFrame(FileKind::Hide, "Hide", context);
-    QButtonGroup *options = AddOptions(*frame, "SSOption3", {"Hide number", "Hide screen"});
+    QButtonGroup *options = MakeOptions(*frame, "SSOption3", {"Hide number", "Hide screen"});
     FrameField *list = MakeField(*frame, 36);
-    frame->Form().insertRow(HideScreen, QString(), list);
+    list->setAccessibleName("Hide number");
+    frame->AddRow(options->button(HideNumber), list);
+    frame->AddWideRow(options->button(HideScreen));
     QObject::connect(options->button(HideScreen), &QAbstractButton::toggled, list,
                      [list](bool chosen) {
                          if (chosen)
@@ -147,12 +153,12 @@ KindFrame *MakeCommandFrame(const FrameContext &context)
     const auto filter =
         context.ForHost<QString>("Txt document file|*.txt", "Txt Document file|*.txt");
     QPushButton *open = MakeFrameButton("SSCommand11", "Open", "actions/open",
-                                        [=] { OpenCommandText(*editor, filter); });
+                                        [=] { OpenCommandText(editor, filter); });
     open->setToolTip("Open other text file");
     AddNote(*frame, "Command            Run    Hide      Delay      IF     Value");
-    frame->Form().addRow(editor);
-    frame->Form().addRow(open);
-    frame->Bind(&TextPageRecord::CommandText, std::bind_front(&CommandTextEdit::SetText, editor),
+    frame->AddWideRow(editor);
+    frame->AddWideRow(open);
+    frame->Bind(&TextPageRecord::CommandText, std::bind_front(ShowCommandText, editor),
                 std::bind_front(&CommandTextEdit::Text, editor));
     return frame;
 }

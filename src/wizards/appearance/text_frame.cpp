@@ -6,10 +6,11 @@
 #include "platform/desktop/style_dialogs.h"
 #include "platform/richtext/rich_text_box.h"
 #include "wizards/appearance/frame_parts.h"
+#include "wizards/appearance/frame_sliders.h"
 #include "wizards/number_defaults.h"
 
+#include <QBoxLayout>
 #include <QEvent>
-#include <QFormLayout>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -45,9 +46,8 @@ TextFrame::TextFrame(const FrameContext &context)
 
     AddPosition(*this, {0, 1});
     BindText(*this, &NumberRecord::RunLink, AddField(*this, 4, "Click to run"));
-    Form().addRow(
-        MakeRow({MakeFrameButton("SSC1", "Font", "actions/font", [this] { ChooseFont(); }),
-                 MakeFrameButton("SSC2", "Color", "actions/color", [this] { ChooseColor(); })}));
+    AddRow(QString(), MakeFrameButton("SSC1", "Font", "actions/font", [this] { ChooseFont(); }));
+    AddRow(QString(), MakeFrameButton("SSC2", "Color", "actions/color", [this] { ChooseColor(); }));
     AddTransition(*this, "Slider1");
     BindStyle();
 

@@ -83,7 +83,10 @@ bool SizeBoard::eventFilter(QObject *watched, QEvent *event)
 
 void SizeBoard::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawTiledPixmap(rect(), ArtPicture("board"));
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), ArtPicture("board"));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void SizeBoard::BeginDrag(QPointF point)

@@ -16,8 +16,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
 
 namespace vantrell {
 
@@ -41,7 +41,10 @@ public:
     QRect Rectangle() const { return m_board->Rectangle(); }
 
 protected:
-    void mousePressEvent(QMouseEvent *) override { windowHandle()->startSystemMove(); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        DragWindow(*this, event->globalPosition().toPoint());
+    }
 
 private:
     QMenu *MakeMenu();
@@ -68,8 +71,8 @@ SizeEditor::SizeEditor(const QRect &rectangle, const QString &link, QSize canvas
     auto *border = new QFrame;
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto *inside = new QVBoxLayout(border);
-    inside->setContentsMargins(2, 2, 2, 2);
-    inside->setSpacing(0);
+    inside->setContentsMargins(6, 6, 6, 6);
+    inside->setSpacing(6);
     inside->addWidget(m_board, 0, Qt::AlignHCenter);
     inside->addWidget(MakeButtonBar());
     auto *layout = new QVBoxLayout(this);
@@ -95,12 +98,14 @@ QWidget *SizeEditor::MakeButtonBar()
 {
     auto *bar = MakeNamed<QWidget>("Tool");
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 4, 4, 4);
+    row->setContentsMargins({});
     row->setSpacing(6);
     row->addWidget(
         MakeButton("SSCommand3", "Menu", [menu = MakeMenu()] { menu->popup(QCursor::pos()); }));
     row->addStretch();
-    row->addWidget(MakeButton("SSCommand1", "OK", [this] { accept(); }));
+    QPushButton *ok = MakeButton("SSCommand1", "OK", [this] { accept(); });
+    ok->setDefault(true);
+    row->addWidget(ok);
     row->addWidget(MakeButton("SSCommand2", "Cancel", [this] { reject(); }));
     return bar;
 }
