@@ -2,11 +2,62 @@
 
 #include "platform/desktop/message_box.h"
 
+#include <algorithm>
+
 namespace vantrell {
 
 namespace {
 
 constexpr int MaxHypertextPages = 100;
+
+bool IsTextPageInUse(const NumberTable &table, int page)
+{
+    const auto first = table.Numbers.begin() + 1;
+    return std::any_of(first, first + table.NumberCount, [page](const NumberRecord &number) {
+        return number.Page == page && PageFamilyOf(number.File) == PageFamily::Text;
+    });
+}
+
+/// Writes what the number's kind keeps on a text page, and leaves the rest to the other numbers.
+void JoinTextPage(const NumberSettings &settings, TextPageRecord &page)
+{
+    const TextPageRecord &own = settings.TextPage;
+    switch (settings.Number.Kind()) {
+    case FileKind::Text:
+        page.Italic = own.Italic;
+        page.Bold = own.Bold;
+        page.Strikethru = own.Strikethru;
+        page.Underline = own.Underline;
+        page.FontName = own.FontName;
+        page.FontSize = own.FontSize;
+        page.ForeColor = own.ForeColor;
+        break;
+    case FileKind::Database:
+        page.DbSource = own.DbSource;
+        page.DbConnect = own.DbConnect;
+        break;
+    case FileKind::Information:
+        page.MessageIcon = own.MessageIcon;
+        break;
+    case FileKind::Question:
+        page.QuestionText = own.QuestionText;
+        break;
+    case FileKind::Command:
+        page.CommandText = own.CommandText;
+        break;
+    default:
+        break;
+    }
+}
+
+// A page is in use when a batch shares it, or when the total was set below the pages in use.
+void StoreTextPage(NumberTable &table, int page, const NumberSettings &settings)
+{
+    if (IsTextPageInUse(table, page))
+        JoinTextPage(settings, table.TextPages[page]);
+    else
+        table.TextPages[page] = settings.TextPage;
+}
 
 } // namespace
 
@@ -40,19 +91,18 @@ void NumberAppender::Append(const NumberSettings &settings)
 {
     Q_ASSERT(!NumberRefusal(m_table) && !PageRefusal(settings.Number.File));
     const PageFamily family = PageFamilyOf(settings.Number.File);
+    const int page = PageFor(family);
+    if (family == PageFamily::Text)
+        StoreTextPage(m_table, page, settings);
     NumberRecord &record = m_table.Numbers[++m_table.NumberCount];
     record = settings.Number;
-    record.Page = PageFor(family);
+    record.Page = page;
     if (family == PageFamily::None)
         return;
 
-    // A number without text settings must not wipe those of the page that it joins.
-    const bool joinsPage = m_sharedPages.contains(family);
-    if (family == PageFamily::Text && !(joinsPage && settings.TextPage == TextPageRecord()))
-        m_table.TextPages[record.Page] = settings.TextPage;
-    m_table.PageCount(family) = record.Page;
+    m_table.PageCount(family) = page;
     if (m_pages == Pages::OnePerFamily)
-        m_sharedPages[family] = record.Page;
+        m_sharedPages[family] = page;
 }
 
 int NumberAppender::PageFor(PageFamily family) const

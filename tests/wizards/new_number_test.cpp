@@ -66,6 +66,16 @@ TEST(NewNumber, InheritsNothingFromWhatLayBeyondTheCount)
     EXPECT_EQ(used, clean);
 }
 
+TEST(NewNumber, KeepsWhatOtherKindsHoldOnAPageThatIsInUse)
+{
+    NumberTable table;
+    table.Numbers[++table.NumberCount] = {.File = "1.Mcr", .Page = 1};
+    table.TextPages[1].CommandText = "Run 2";
+    AppendAll(table, NumberAppender::Pages::OnePerNumber, {"a.txt"});
+    EXPECT_EQ(table.TextPageOf(1).CommandText, "Run 2");
+    EXPECT_EQ(table.TextPageOf(2).FontName, "Arial");
+}
+
 TEST(NewNumber, IsRefusedBeyondTheLastNumberOrPage)
 {
     NumberTable table;
