@@ -170,6 +170,24 @@ TEST_F(NumberEditTest, ShowsThePageFieldOfTheSelectedFamily)
     EXPECT_TRUE(m_project.ProjectModified());
 }
 
+TEST_F(NumberEditTest, ThePageFieldFollowsWhatComesToTheSelectedRow)
+{
+    Open({"a.txt", "b.avi", "c.txt"});
+    Drag(1, 3, QMessageBox::Yes);
+    // A key that only passes through the field stores what it shows.
+    QTest::keyRelease(&Field("Text3"), Qt::Key_Tab);
+    EXPECT_EQ(Records(), "b.avi2|c.txt3|a.txt1");
+
+    Press(*m_window, "SS2(1)");
+    EXPECT_FALSE(Field("Text3").isVisible());
+    m_answers.ExpectWindow("Common_Box", [](QDialog &box) {
+        Find<QLineEdit>(box, "Text3").setText("d.bmp");
+        Press(box, "OK");
+    });
+    Press(*m_window, "SS2(3)");
+    EXPECT_EQ(Field("Text4").text(), "3");
+}
+
 TEST_F(NumberEditTest, StoresPagesAndTotalsWithinTheirRange)
 {
     Open({"a.txt"});
@@ -181,6 +199,10 @@ TEST_F(NumberEditTest, StoresPagesAndTotalsWithinTheirRange)
     EXPECT_EQ(m_table.Numbers[1].Page, 51) << "512 is no page";
     EXPECT_EQ(m_table.TextPageCount, 51);
     EXPECT_EQ(Field("Text6(0)").text(), "51");
+    m_window->activateWindow();
+    ASSERT_TRUE(Eventually([this] { return Field("Text3").hasFocus(); }));
+    List().setFocus();
+    EXPECT_EQ(Field("Text3").text(), "51");
 
     TypeInto("Text6(0)", "-1");
     TypeInto("Text6(1)", "2.5");

@@ -58,7 +58,6 @@ NumberEdit::NumberEdit(Project &project)
         m_list->InsertPath(number, project.Table().Numbers[number].File);
     m_list->setCurrentRow(0);
     m_list->setFocus();
-    m_pages->ChangeNum(1);
     connect(m_list, &PathList::Dragged, this, &NumberEdit::Move);
 }
 
@@ -149,12 +148,10 @@ void NumberEdit::Delete()
     }
 
     m_project.Table().DeleteNumber(number);
-    if (m_project.Table().HasNumber(number)) {
+    if (m_project.Table().HasNumber(number))
         m_list->SetPath(number, DeletedFile);
-        m_pages->HidePageFields();
-    } else {
+    else
         m_list->RemovePath(number);
-    }
     m_project.MarkChanged();
 }
 

@@ -69,24 +69,6 @@ PageFields::PageFields(NumberTable &table, const PathList &list)
     connect(&list, &PathList::NumberChosen, this, &PageFields::ChangeNum);
 }
 
-void PageFields::ChangeNum(int number)
-{
-    setTitle(QString::number(number) + " file page");
-    const PageFamily family = PageFamilyOf(m_list.Path(number));
-    const QString page = QString::number(m_table.Numbers[number].Page);
-    for (const Row &row : m_rows) {
-        const bool shown = row.Info->Family == family;
-        row.Page->setText(shown ? page : QString());
-        row.Page->setVisible(shown);
-    }
-}
-
-void PageFields::HidePageFields()
-{
-    for (const Row &row : m_rows)
-        row.Page->hide();
-}
-
 void PageFields::StoreTotals()
 {
     for (const Row &row : m_rows) {
@@ -124,7 +106,20 @@ void PageFields::AddRow(QGridLayout &grid, const FamilyInfo &family)
     row.Page->installEventFilter(this);
     // Pasting with the mouse releases no key.
     connect(row.Page, &QLineEdit::textEdited, this, [this, row] { StorePage(row); });
+    connect(row.Page, &TextField::FocusLost, this, [this, row] { TakeBackImpossiblePage(row); });
     connect(row.Total, &TextField::FocusLost, this, &PageFields::StoreTotals);
+}
+
+void PageFields::ChangeNum(int number)
+{
+    setTitle(QString::number(number) + " file page");
+    const PageFamily family = PageFamilyOf(m_list.Path(number));
+    const QString page = QString::number(m_table.Numbers[number].Page);
+    for (const Row &row : m_rows) {
+        const bool shown = row.Info->Family == family;
+        row.Page->setText(shown ? page : QString());
+        row.Page->setVisible(shown);
+    }
 }
 
 bool PageFields::StorePage(const Row &row)
@@ -135,6 +130,12 @@ bool PageFields::StorePage(const Row &row)
         return false;
     m_table.Numbers[number].Page = *page;
     return true;
+}
+
+void PageFields::TakeBackImpossiblePage(const Row &row)
+{
+    if (const int number = m_list.SelectedNumber(); number != 0 && !PageIn(*row.Page))
+        ChangeNum(number);
 }
 
 void PageFields::RaiseTotal(const Row &row)

@@ -23,9 +23,6 @@ class PageFields : public QGroupBox
 public:
     PageFields(NumberTable &table, const PathList &list);
 
-    /// Shows the page field of the family that the number's row belongs to, and no other.
-    void ChangeNum(int number);
-    void HidePageFields();
     /// A field that holds no possible total shows the stored one again.
     void StoreTotals();
 
@@ -43,7 +40,10 @@ private:
     };
 
     void AddRow(QGridLayout &grid, const FamilyInfo &family);
+    /// Shows the page field of the family that the number's row belongs to, and no other.
+    void ChangeNum(int number);
     bool StorePage(const Row &row);
+    void TakeBackImpossiblePage(const Row &row);
     void RaiseTotal(const Row &row);
     void ShowTotal(const Row &row);
 

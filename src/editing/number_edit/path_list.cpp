@@ -23,7 +23,6 @@ PathList::PathList()
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollMode(ScrollPerPixel);
     connect(this, &QListWidget::itemSelectionChanged, this, &PathList::AnnounceChoice);
-    connect(this, &QListWidget::itemPressed, this, &PathList::AnnounceChoice);
 }
 
 int PathList::SelectedNumber() const
@@ -40,11 +39,12 @@ void PathList::SetPath(int number, const QString &path)
 {
     item(number - 1)->setData(PathRole, path);
     item(number - 1)->setText(OnOneLine(path));
+    if (number == SelectedNumber())
+        AnnounceChoice();
 }
 
 void PathList::InsertPath(int number, const QString &path)
 {
-    const QSignalBlocker quiet(this);
     insertItem(number - 1, new QListWidgetItem);
     SetPath(number, path);
     setCurrentRow(number - 1);
@@ -59,6 +59,7 @@ void PathList::MovePath(int from, int to)
 
 void PathList::RemovePath(int number)
 {
+    // Qt selects a neighbour while the row is still there.
     const QSignalBlocker quiet(this);
     delete takeItem(number - 1);
     selectionModel()->clear();

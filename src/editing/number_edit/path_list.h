@@ -4,8 +4,7 @@
 
 namespace vantrell {
 
-/// One row for each number, holding its path. Its interface counts in numbers, from 1. Changing
-/// the rows through it never counts as a choice of the user.
+/// One row for each number, holding its path. Its interface counts in numbers, from 1.
 class PathList : public QListWidget
 {
     Q_OBJECT
@@ -27,6 +26,7 @@ public:
     void RemovePath(int number);
 
 signals:
+    /// Another row was selected, or the selected one holds another path.
     void NumberChosen(int number);
     /// The mouse was pressed on one row and released on another.
     void Dragged(int from, int to);
