@@ -146,6 +146,17 @@ TEST_F(Bundling, AMoveRepointsEverySpellingAndPinsTheBareNamesThatStay)
     EXPECT_TRUE(m_project.ProjectModified());
 }
 
+TEST_F(Bundling, AMissingFileIsLookedForAgainEachTime)
+{
+    Link({At("disk/sun.bmp")});
+    Bundle bundle(m_project);
+    const auto copy = [&] { return bundle.Gather(Links()[0], MakeFolder("to"), Transfer::Copy); };
+
+    EXPECT_EQ(copy(), Missing);
+    Make("disk/SUN.BMP");
+    EXPECT_EQ(copy(), Transferred);
+}
+
 TEST_F(Bundling, TheWizardNeedsSomethingToBundle)
 {
     Link({"5.wai"});

@@ -58,8 +58,13 @@ QStringList Bundle::InGatheringOrder(QStringList paths) const
 Bundle::Outcome Bundle::Gather(const QString &path, const QString &folder, Transfer transfer)
 {
     Entry &entry = m_entries[IndexOf(path)];
-    if (!QFileInfo::exists(entry.Source))
-        return Outcome::Missing;
+    if (!QFileInfo::exists(entry.Source)) {
+        // Its disk may have been put in since the list was made.
+        const auto found = FindFile(entry.Path);
+        if (!found)
+            return Outcome::Missing;
+        entry.Source = QDir::current().absoluteFilePath(*found);
+    }
 
     const QString target = TargetFor(entry.Source, folder);
     const bool alreadyThere = QFileInfo(target).isFile() && IsSameFile(entry.Source, target);
