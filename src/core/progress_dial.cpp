@@ -53,6 +53,8 @@ void ProgressDial::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(rect(), m_face);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     QFont font("Arial");
     font.setPointSizeF(9.75);

@@ -6,6 +6,7 @@
 #include "core/pseudo_files.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/file_dialogs.h"
+#include "platform/desktop/paths.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
 #include "wizards/controls/fields.h"
@@ -72,7 +73,7 @@ void ChooseFile(QLineEdit &field)
     const QString path = field.text();
     const QString ending = path.mid(path.indexOf('.') + 1);
     const QString filter = "Same File " + ending + "| *." + ending + '|' + MediaFilter();
-    if (const auto chosen = AskFileToOpen(filter))
+    if (const auto chosen = AskFileToOpen(filter, FindFile(path).value_or(QString())))
         field.setText(*chosen);
 }
 
