@@ -66,6 +66,9 @@ PageFields::PageFields(NumberTable &table, const PathList &list)
     grid->addWidget(MakeLabel("Label1(4)", "/ Entire"), 0, 2);
     for (const FamilyInfo &family : Families)
         AddRow(*grid, family);
+    // Whichever page field shows comes before the totals.
+    for (std::size_t index = 1; index < m_rows.size(); ++index)
+        setTabOrder(m_rows[index - 1].Page, m_rows[index].Page);
     connect(&list, &PathList::NumberChosen, this, &PageFields::ChangeNum);
 }
 
