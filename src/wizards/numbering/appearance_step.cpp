@@ -23,7 +23,7 @@ enum Tab { AppearanceTab, PreviewTab };
 bool HasSomethingToShow(FileKind kind)
 {
     using enum FileKind;
-    return HasRectangle(kind) || kind == Text || kind == BackColor || kind == Unknown;
+    return HasRectangle(kind) || kind == Text || kind == BackColor;
 }
 
 QWidget *MakeTab(std::initializer_list<QWidget *> contents)
@@ -63,6 +63,15 @@ void AppearanceStep::Enter(const Link &link)
         m_preview->SetRepeat(number.PlayMode == PlayContinuously);
     }
     setCurrentIndex(HasSomethingToShow(number.Kind()) ? PreviewTab : AppearanceTab);
+}
+
+void AppearanceStep::FocusFirstControl()
+{
+    setFocus();
+    focusNextChild();
+    // Most previews take no keys, and next in line is Cancel.
+    if (!isAncestorOf(window()->focusWidget()))
+        setFocus();
 }
 
 void AppearanceStep::Leave()
@@ -117,6 +126,7 @@ void AppearanceStep::FollowEdits()
     connect(events, &Events::SizeEdited, this, &AppearanceStep::SetSize);
     connect(events, &Events::TextEdited, this,
             [this] { m_preview->ShowTextOf(m_page->TextEditor()); });
+    connect(m_preview, &PreviewPane::TextTyped, &m_page->TextEditor(), &RichTextBox::SetText);
     connect(events, &Events::EffectChosen, m_preview, &PreviewPane::SetEffect);
     connect(events, &Events::SpeedChanged, m_preview, &PreviewPane::SetSpeed);
     connect(events, &Events::VolumeChanged, m_preview, &PreviewPane::SetVolume);

@@ -22,6 +22,7 @@ public:
 
     /// Starts a draft of a link whose preview is ready.
     void Enter(const Link &link);
+    void FocusFirstControl();
     /// Ends the preview. The next draft takes over the rectangle, and a movie's other settings.
     void Leave();
 

@@ -1,103 +1,17 @@
 #include "wizards/numbering/link_menus.h"
 
-#include "core/art.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/menus.h"
 #include "wizards/media_filter.h"
+#include "wizards/numbering/file_types.h"
 
 #include <QMenuBar>
-#include <QToolBar>
 
 #include <span>
 
 namespace vantrell {
 
 namespace {
-
-struct FileType
-{
-    const char *Caption;
-    const char *Filter = "";
-    bool Hidden = false;
-};
-
-constexpr FileType MovieTypes[] = {
-    {"MS AVI (AVI)", "MS Avi|*.avi"},
-    {"Quick Time (MOV) OLE", "Quick Time |*.mov"},
-    {"MPEG (MPG) OLE", "Mpeg |*.mpg"},
-    {"VideoCD (DAT) OLE", "VideoCD |*.dat", true},
-    {"-"},
-    {"Intel DVI (AVS)", "Intel DVI |*.avs"},
-    {"Autodesk (FLC)", "AutoDesk |*.flc"},
-    {"Autodesk (FLI)", "AutoDesk |*.fli"},
-    {"Gold Disk AW (AWA)", "Gold Disk AW |*.AWA"},
-    {"Gold Disk AW (AWM)", "Gold Disk AW |*.AWM"},
-    {"Microsoft (MMM)", "Microsoft |*.mmm"},
-};
-
-constexpr FileType ImageTypes[] = {
-    {"Windows OS/2 (BMP)", "Windows OS/2 |*.BMP"},
-    {"JPG (JPG JFF JFT)", "JPG |*.JPG;*.JFF;*.JFT"},
-    {"Graphics I F (GIF)", "Graphics I F |*.GIF", true},
-    {"PC Paintbrush (PCX)", "PC Paintbrush |*.PCX"},
-    {"Tagged I F (TIF)", "Tagged I F |*.TIF"},
-    {"Win Metafile (WMF)", "Win Metafile |*.WMF"},
-    {"Cusor (CUR)", "Cusor |*.CUR"},
-    {"Icon (ICO)", "Icon |*.ICO"},
-    {"CALS (CAL)", "CALS |*.CAL"},
-    {"GEM Image (IMG)", "GEM Image |*.IMG"},
-    {"LEAD (CMP)", "LEAD |*.CMP"},
-    {"IBM IOCA (ICA)", "IBM IOCA |*.ICA"},
-    {"Mac Image (PCT)", "Mac Picture |*.PCT"},
-    {"Mac Paint (MAC)", "Mac Paint |*.MAC"},
-    {"MS Paint (MSP)", "MS Paint |*.MSP"},
-    {"Photo CD (PCD)", "Photo CD |*.PCD"},
-    {"Ps Raster (EPS)", "Ps Raster |*.EPS"},
-    {"SUN Raster (RAS)", "SUN Raster |*.RAS"},
-    {"Targa (TGA)", "Targa |*.TGA"},
-    {"WinFax (FXS)", "WinFax |*.FXS"},
-    {"Wordperfect (WPG)", "Wordperfect |*.WPG"},
-    {"Art Files (ART)", "Art Files |*.ART", true},
-    {"Matrox (MTX)", "Matrox |*.MTX", true},
-    {"MS RLE (RLE)", "MS RLE |*.RLE", true},
-    {"Gif (GIF)", "Gif |*.GIF"},
-};
-
-constexpr QLatin1StringView SingleImageFilters(
-    "Windows & OS/2|*.bmp|Windows Metafile|*.wmf|JPG|*.jpg;*.jff;*.jtf|CALS|*.cal|GEM Image|*.img|"
-    "IBM IOCA|*.ica|LEAD|*.cmp|Macintosh PICTURE|*.pct|MacPaint|*.mac|Microsoft Paint|*.msp|"
-    "Photo CD|*.pcd|PCX|*.pcx|PostScript Raster|*.eps|SUN Raster|*.ras|TGA|*.tga|TIF|*.tif|"
-    "Winfax|*.fxs|WordPerfect|*.wpg");
-
-constexpr DatabaseFormat Access{"Jet database file|*.Mdb", false};
-constexpr DatabaseFormat Btrieve{"Btrieve database|*.Ddf", false};
-constexpr DatabaseFormat Excel{"Excel database file|*.Xls", false};
-constexpr DatabaseFormat Dbase{"Database file|*.Dbf", true};
-constexpr DatabaseFormat FoxPro{"FoxPro file|*.Dbf", true};
-constexpr DatabaseFormat Lotus1{"Lotus file|*.Wk1", true};
-constexpr DatabaseFormat Lotus3{"Lotus file|*.Wk3", true};
-constexpr DatabaseFormat Lotus4{"Lotus file|*.Wk4", true};
-constexpr DatabaseFormat Paradox{"Paradox file|*.PDX;*.DB", true};
-
-struct Tool
-{
-    const char *Key;
-    const char *Caption;
-    const char *ToolTip;
-    const char *Art;
-    const char *MenuItem;
-};
-
-constexpr Tool Tools[] = {
-    {"text", "Text", "Text file (*.txt)", "kinds/text", "ntext1"},
-    {"word", "Word", "Word file (*.rtf)", "kinds/word", "mtext12"},
-    {"hyper", "hyper", "Hypertext file (*.hpt)", "kinds/hypertext", "mtext11"},
-    {"movie", "Movie", "Movie file", "kinds/video", "avi2"},
-    {"image", "Image", "Image file", "kinds/image", "Pic_All"},
-    {"midi", "Midi", "Midi file (*.mid)", "kinds/midi", "music1"},
-    {"wave", "Wave", "Wave file (*.wav)", "kinds/wave", "music2"},
-    {"cd", "CD", "Play CD", "kinds/cd", "music4"},
-};
 
 struct LinkRows
 {
@@ -221,21 +135,6 @@ QMenuBar *MakeLinkMenus(const std::function<void(const LinkChooser &)> &choose)
                             Submenu("addd", "Sp&ecial", rows.Special()),
                         });
     return menus;
-}
-
-QToolBar *MakeLinkToolBar(const QMenuBar &menus)
-{
-    auto *toolBar = MakeNamed<QToolBar>("ToolBar");
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->setIconSize({32, 32});
-    for (const Tool &tool : Tools) {
-        QAction *action = toolBar->addAction(ArtIcon(tool.Art), tool.Caption,
-                                             &MenuItem(menus, tool.MenuItem), &QAction::trigger);
-        action->setObjectName(tool.Key);
-        action->setToolTip(tool.ToolTip);
-        toolBar->widgetForAction(action)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    return toolBar;
 }
 
 } // namespace vantrell

@@ -3,12 +3,12 @@
 #include "core/error_box.h"
 #include "core/project.h"
 #include "platform/desktop/controls.h"
-#include "platform/desktop/files.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/twips.h"
 #include "platform/desktop/windows.h"
 #include "wizards/numbering/appearance_step.h"
 #include "wizards/numbering/link_menus.h"
+#include "wizards/numbering/link_step.h"
 #include "wizards/numbering/pasted_content.h"
 #include "wizards/numbering/preview_pane.h"
 
@@ -27,24 +27,6 @@ namespace {
 
 constexpr QSize ClientSize(7050, 6060);
 
-QString WelcomeText()
-{
-    const QStringList images = ExtensionsOf(FileKind::Image);
-    const qsizetype secondLine = images.indexOf("cur");
-    const QStringList lines{
-        "Welcome to Tarnwick Numbering Wizard !",
-        "Any files can be linked.",
-        "Please, select a file !!",
-        "",
-        "TXT RTF HPT MDB DDF DBF XLS PDX",
-        images.first(secondLine).join(' ').toUpper(),
-        images.sliced(secondLine).join(' ').toUpper(),
-        ExtensionsOf(FileKind::Video).join(' ').toUpper(),
-        "MID RMI WAV CD",
-    };
-    return lines.join(CrLf) + CrLf;
-}
-
 QString BlankLed(int value)
 {
     return QString::asprintf("% d", value);
@@ -62,7 +44,7 @@ NumberingWizard::NumberingWizard(Project &project, QPoint position, QString &fol
       m_hint(MakeLabel("StatusBar1(1)", {}))
 {
     setObjectName("Setting");
-    m_steps->addWidget(MakeLinkStep());
+    m_steps->addWidget(MakeLinkStep(m_toolBar));
     m_steps->addWidget(m_appearance);
     connect(m_appearance, &AppearanceStep::FinishRequested, this, &NumberingWizard::Finish);
 
@@ -82,21 +64,6 @@ void NumberingWizard::done(int result)
     m_appearance->Preview().Clear();
     m_project.MarkChanged();
     QDialog::done(result);
-}
-
-QWidget *NumberingWizard::MakeLinkStep()
-{
-    constexpr int WelcomeWidth = 4695;
-    QLabel *welcome = MakeLabel("Label2", WelcomeText());
-    welcome->setWordWrap(true);
-    welcome->setFixedWidth(ToPixels(WelcomeWidth));
-
-    auto *step = new QWidget;
-    auto *column = new QVBoxLayout(step);
-    column->setContentsMargins({});
-    column->addWidget(m_toolBar);
-    column->addWidget(welcome, 1, Qt::AlignHCenter);
-    return step;
 }
 
 QLayout *NumberingWizard::MakeButtonRow()
@@ -164,6 +131,7 @@ void NumberingWizard::Choose(const LinkChooser &chooser)
     if (link && !refusal) {
         m_appearance->Enter(*link);
         SetState(State::Appearance);
+        m_appearance->FocusFirstControl();
         return;
     }
     preview.Clear();

@@ -29,7 +29,6 @@ public:
 private:
     enum class State { Linking, Choosing, Appearance, Finishing, Closed };
 
-    QWidget *MakeLinkStep();
     QLayout *MakeButtonRow();
     QWidget *MakeStatusBar(QPoint position);
     void SetState(State state);

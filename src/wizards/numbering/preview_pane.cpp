@@ -14,6 +14,7 @@
 #include "wizards/number_defaults.h"
 #include "wizards/numbering/preview_board.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -38,7 +39,11 @@ PreviewPane::PreviewPane()
 {
     setFixedSize(ToPixels(PaneSize));
     m_noPreview->setParent(this);
-    m_text->setReadOnly(true);
+    m_text->setTabChangesFocus(true);
+    connect(m_text, &QTextEdit::textChanged, this, [this] {
+        if (!m_text->isReadOnly())
+            emit TextTyped(Text());
+    });
     Clear();
 }
 
@@ -50,6 +55,8 @@ PreviewPane::~PreviewPane()
 void PreviewPane::Clear()
 {
     std::exchange(m_stop, {}).request_stop();
+    // A queued call would otherwise start playing again.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     for (QWidget *view : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         view->hide();
         view->setGeometry(rect());
@@ -60,6 +67,7 @@ void PreviewPane::Clear()
     SetVolume(DefaultVolume);
     SetRepeat(false);
 
+    m_text->setReadOnly(true);
     m_text->SetText({});
     m_board->SetPicture({});
     m_image->SetPicture({});
@@ -73,8 +81,15 @@ void PreviewPane::ShowText(const QString &text)
     m_text->show();
 }
 
+void PreviewPane::ShowTextForTyping(const QString &text)
+{
+    ShowText(text);
+    m_text->setReadOnly(false);
+}
+
 void PreviewPane::ShowTextOf(const RichTextBox &editor)
 {
+    const QSignalBlocker notTyped(this);
     m_text->CopyContentFrom(editor);
     m_text->SetBackColor(editor.BackColor());
 }

@@ -35,6 +35,8 @@ public:
     std::stop_token StopToken() const { return m_stop.get_token(); }
 
     void ShowText(const QString &text);
+    /// Like ShowText(), and the user can type into it.
+    void ShowTextForTyping(const QString &text);
     /// Shows the text as it looks in an editor.
     void ShowTextOf(const RichTextBox &editor);
     QString Text() const;
@@ -68,6 +70,9 @@ public:
     void SetVolume(int volume);
     /// Music that is made continuous starts again.
     void SetRepeat(bool repeat);
+
+signals:
+    void TextTyped(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -79,7 +79,7 @@ std::optional<Link> ChooseClipboardText(const Choice &choice)
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty() && !WantsToTypeText(choice.Stop))
         return std::nullopt;
-    choice.Preview.ShowText(text);
+    choice.Preview.ShowTextForTyping(text);
     return Link{UnsavedText};
 }
 

@@ -101,6 +101,17 @@ TEST_F(Choosers, APhotographTooLargeToStoreFitsTheCanvas)
     EXPECT_EQ(Finish().Rectangle(), QRect(1200, 900, 9600, 2400));
 }
 
+TEST_F(Choosers, TheKeyboardGoesOnToTheSecondStep)
+{
+    ChooseFile("image", WritePicture("leaf.bmp", {64, 48}));
+    EXPECT_TRUE(Get("Main1").isAncestorOf(m_wizard->focusWidget()));
+    Click("Command3");
+
+    Choose("addd5");
+    QTest::keyClicks(m_wizard->focusWidget(), "Good day");
+    EXPECT_EQ(Finish().File, "Good day.msg");
+}
+
 TEST_F(Choosers, NoSecondChooserStartsWhileOneIsAtWork)
 {
     m_answers.ExpectOpenFile({}, m_folder.Write("tone.wav", WaveFile(1s)));

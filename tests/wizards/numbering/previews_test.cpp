@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -37,6 +38,21 @@ TEST_F(Previews, BackCancelAndClosingSilenceThemAndMakeNoNumber)
         }
     }
     EXPECT_EQ(Table(), NumberTable());
+}
+
+TEST_F(Previews, MusicThatIsStartingAgainStaysSilentAfterEveryWayOut)
+{
+    const QString song = m_folder.Write("song.mid", MidiFile(60s));
+    for (const char *button : {"Command3", "Command2", "Command1"}) {
+        Open();
+        ChooseFile("midi", song);
+        Click("SSCheck1");
+        // Queued behind the new start, and so pressed while that waits for the song.
+        QTimer::singleShot(0, m_wizard.get(), [this, button] { Click(button); });
+
+        ASSERT_TRUE(Eventually([this] { return !IsOnStep(2); }));
+        EXPECT_TRUE(Get<SoundElement>("MM").IsStopped()) << button;
+    }
 }
 
 TEST_F(Previews, AMoviePlaysAtItsOwnSizeAndKeepsItsSettingsOverBack)
