@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 using namespace std::chrono_literals;
