@@ -24,24 +24,12 @@ public:
 
 constexpr int LinesPerLap = 3;
 
-double SecondsToCount(int laps)
+void CountTo(int laps)
 {
     EmptyStage stage;
     MacroValues values{};
-    Interpreter interpreter(stage, values);
     const QString text = "Again\r\nValue1=Value1+1\r\nIf Value1<%1 Then Go Again";
-    const Script script{CommandLinesOf(text.arg(laps))};
-    return BestSeconds(15, [&] { interpreter.RunMacro(script); });
-}
-
-double SecondsPerEmptyTurn()
-{
-    constexpr int Turns = 10'000;
-    const auto turn = [] {
-        for (int i = 0; i < Turns; ++i)
-            YieldToEvents();
-    };
-    return BestSeconds(15, turn) / Turns;
+    Interpreter(stage, values).RunMacro({CommandLinesOf(text.arg(laps))});
 }
 
 } // namespace
@@ -51,14 +39,14 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
 
-    constexpr int Laps = 20'000;
-    const double whole = SecondsToCount(Laps);
-    const double line = whole / (Laps * LinesPerLap);
+    const auto countLong = [] { CountTo(20'000); };
+    const auto countShort = [] { CountTo(2'000); };
+    constexpr int ShortLines = 2'000 * LinesPerLap;
     Report report;
-    report.AtMost("Counting to 20,000, against 2,000", whole / SecondsToCount(Laps / 10), 12,
+    report.AtMost("Counting to 20,000, against 2,000", CostInUnits(countLong, countShort, 10), 12,
                   "times");
-    report.Figure("One line", line * 1e6, "us");
-    report.AtMost("One line, in empty turns of the event loop", line / SecondsPerEmptyTurn(), 10,
-                  "turns");
+    report.Figure("One line", BestSeconds(15, countShort) / ShortLines * 1e6, "us");
+    report.AtMost("One line, in empty turns of the event loop",
+                  CostInUnits(countShort, YieldToEvents, 4 * ShortLines) / ShortLines, 10, "turns");
     return report.ExitCode();
 }

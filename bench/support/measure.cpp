@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -27,6 +28,22 @@ double BestSeconds(int runs, const std::function<void()> &work)
 double ProcessorSeconds()
 {
     return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double CostInUnits(const std::function<void()> &work, const std::function<void()> &unit,
+                   int unitsPerTurn)
+{
+    std::array<double, 21> costs;
+    for (double &cost : costs) {
+        const double start = ProcessorSeconds();
+        work();
+        const double between = ProcessorSeconds();
+        for (int run = 0; run < unitsPerTurn; ++run)
+            unit();
+        cost = unitsPerTurn * (between - start) / (ProcessorSeconds() - between);
+    }
+    std::sort(costs.begin(), costs.end());
+    return costs[costs.size() / 2];
 }
 
 double ResidentKiB(qint64 processId)

@@ -12,6 +12,12 @@ double BestSeconds(int runs, const std::function<void()> &work);
 /// The processor time that this process has used, in seconds.
 double ProcessorSeconds();
 
+/// How many times the processor time of `unit` it takes to do `work`. The two take turns, and
+/// `unit` runs `unitsPerTurn` times in each, which should make the turns about equally long: then
+/// a busy machine slows both alike. Answers the median over the turns.
+double CostInUnits(const std::function<void()> &work, const std::function<void()> &unit,
+                   int unitsPerTurn);
+
 /// The memory that a process holds, in KiB; by default this one.
 double ResidentKiB(qint64 processId = 0);
 
