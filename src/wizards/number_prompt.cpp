@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "platform/desktop/controls.h"
+#include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
 #include "wizards/controls/fields.h"
@@ -19,6 +20,15 @@ namespace {
 constexpr QSize ClientSize(3540, 2145);
 constexpr std::array Steps{1000, 100, 10, 1};
 constexpr double CancelAnswer = -999;
+
+// The question stands in the title bar, beside whatever buttons the window manager puts there.
+int WidthForTitle(const QWidget &window)
+{
+    constexpr int TitleButtonsWidth = 120;
+    QFont font = window.font();
+    font.setBold(true);
+    return ToTwips(QFontMetrics(font).horizontalAdvance(window.windowTitle()) + TitleButtonsWidth);
+}
 
 class NumberPrompt : public QDialog
 {
@@ -51,7 +61,7 @@ NumberPrompt::NumberPrompt(const QString &question, const QString &proposal)
     grid->addWidget(MakeButton("SSCommand4", "Cancel", [this] { reject(); }), 3, 2, 1, 2);
     ok->setDefault(true);
 
-    FixClientSize(*this, ClientSize);
+    FixClientSize(*this, ClientSize.expandedTo({WidthForTitle(*this), 0}));
     CenterOnScreen(*this);
 }
 
