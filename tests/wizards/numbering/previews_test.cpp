@@ -130,6 +130,15 @@ TEST_F(Previews, TheGridFollowsTheChosenTableAndIgnoresABadQuery)
     EXPECT_TRUE(Eventually([&grid] { return grid.rowCount() == 3; }));
 }
 
+TEST_F(Previews, ADatabaseWithoutTablesShowsAnEmptyGrid)
+{
+    ChooseFile("mD1", m_folder.Write("data/notes.txt"));
+
+    ASSERT_TRUE(IsOnStep(2));
+    EXPECT_EQ(FieldText(14), "");
+    EXPECT_EQ(Get<QTableView>("DBGrid1").model()->rowCount(), 0);
+}
+
 TEST_F(Previews, DocumentsAndBackgroundsShowInTheirColours)
 {
     m_folder.Write("letter.log", "255\r\n");
