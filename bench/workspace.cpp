@@ -1,5 +1,6 @@
 #include "workspace/workspace.h"
 #include "core/project.h"
+#include "platform/desktop/controls.h"
 #include "platform/desktop/printer.h"
 #include "platform/desktop/waiting.h"
 #include "support/measure.h"
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
+    UseProgramStyle();
 
     const QTemporaryDir programFolder;
     Project project;

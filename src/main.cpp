@@ -1,5 +1,6 @@
 #include "core/art.h"
 #include "core/project.h"
+#include "platform/desktop/controls.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/printer.h"
 #include "workspace/workspace.h"
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     const QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
+    UseProgramStyle();
     QApplication::setApplicationName(ProductName);
     QApplication::setWindowIcon(ArtIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false);

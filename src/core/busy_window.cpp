@@ -25,6 +25,7 @@ BusyWindow::BusyWindow(Qt::CursorShape pointer)
     layout->addWidget(m_label, 1);
     layout->addWidget(MakeButton("Command1", "Cancel", [this] { reject(); }), 0, Qt::AlignCenter);
     FixClientSize(*this, {3555, 1605});
+    CenterOnScreen(*this);
 }
 
 void BusyWindow::SetText(const QString &text)

@@ -61,10 +61,12 @@ void ProgressDial::paintEvent(QPaintEvent *)
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QRect area = ToPixels(LabelArea);
-    // Three lines always fit, and of a long path the end matters most.
+    // Of a long path the end matters most; two widths of text never wrap to more lines than fit.
     const QString label =
-        painter.fontMetrics().elidedText(m_label, Qt::ElideLeft, 3 * area.width());
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, label);
+        painter.fontMetrics().elidedText(m_label, Qt::ElideLeft, 2 * area.width());
+    QTextOption wrapping(Qt::AlignCenter);
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.drawText(area, label, wrapping);
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);

@@ -9,6 +9,7 @@
 #include "platform/desktop/menus.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/printer.h"
+#include "platform/desktop/twips.h"
 #include "platform/desktop/windows.h"
 #include "script/command_text_edit.h"
 #include "script/list_window.h"
@@ -72,7 +73,7 @@ CommandEditor::CommandEditor(Project &project, MacroValues &values, Printer &pri
     layout->addLayout(MakeToolRow());
     layout->addWidget(m_editor);
     layout->addLayout(MakeButtonRow());
-    FixClientSize(*this, {5760, 4605});
+    FixClientSize(*this, {5760, 4605 + ToTwips(layout->menuBar()->sizeHint().height())});
 
     m_editor->SetText(project.Table().StartupMacro);
     m_editor->ColorMacroText();

@@ -36,6 +36,16 @@ const Keyword *KeywordAtStartOf(QStringView text)
     return nullptr;
 }
 
+QTextCharFormat FormatOf(const Keyword &keyword)
+{
+    QTextCharFormat format;
+    format.setForeground(keyword.Color);
+    // A thin green hyphen or comma all but vanishes on white.
+    if (keyword.Color == Qt::green)
+        format.setFontWeight(QFont::Bold);
+    return format;
+}
+
 class KeywordHighlighter : public QSyntaxHighlighter
 {
 public:
@@ -48,7 +58,7 @@ protected:
             const Keyword *keyword = KeywordAtStartOf(QStringView(text).sliced(at));
             const int length = keyword ? int(keyword->Text.size()) : 1;
             if (keyword)
-                setFormat(at, length, QColor(keyword->Color));
+                setFormat(at, length, FormatOf(*keyword));
             at += length;
         }
     }

@@ -1,3 +1,5 @@
+#include "platform/desktop/controls.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -18,7 +20,7 @@ int main(int argc, char *argv[])
     qputenv("ALSA_CONFIG_PATH", "/dev/null");
 
     const QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
+    vantrell::UseProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

@@ -2,11 +2,35 @@
 
 #include "platform/desktop/files.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace vantrell {
+
+namespace {
+
+class ProgramStyle : public QProxyStyle
+{
+public:
+    ProgramStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *result) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return false;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
+} // namespace
+
+void UseProgramStyle()
+{
+    QApplication::setStyle(new ProgramStyle);
+}
 
 QString IndexedName(const QString &name, int index)
 {

@@ -10,6 +10,9 @@ class QPushButton;
 
 namespace vantrell {
 
+/// Gives the application its look: Fusion, and no icons on the buttons of the standard boxes.
+void UseProgramStyle();
+
 /// Makes a control with the short id by which tests find it.
 template <typename Control, typename... Arguments>
 Control *MakeNamed(const QString &name, Arguments &&...arguments)

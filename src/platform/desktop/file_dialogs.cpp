@@ -3,10 +3,33 @@
 #include "platform/desktop/waiting.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 
 namespace vantrell {
 
 namespace {
+
+// Qt's own column widths cut every size and date short.
+void FitColumns(QHeaderView &columns)
+{
+    constexpr int NameColumn = 0;
+    constexpr int TypeColumn = 2;
+    columns.setStretchLastSection(false);
+    columns.setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns.setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    columns.hideSection(TypeColumn);
+}
+
+// The dialog stores its columns for every Qt program, so they are put back as they were.
+int RunWithFittedColumns(QFileDialog &dialog)
+{
+    auto *columns = dialog.findChild<QHeaderView *>();
+    const QByteArray stored = columns->saveState();
+    FitColumns(*columns);
+    const int result = RunModal(dialog);
+    columns->restoreState(stored);
+    return result;
+}
 
 std::optional<QString> AskFile(QFileDialog &dialog, const QString &filter, const QString &lastPath)
 {
@@ -16,7 +39,7 @@ std::optional<QString> AskFile(QFileDialog &dialog, const QString &filter, const
     const QFileInfo last(lastPath);
     dialog.setDirectory(lastPath.isEmpty() ? QDir::currentPath() : last.absolutePath());
     dialog.selectFile(last.fileName());
-    if (RunModal(dialog) != QDialog::Accepted)
+    if (RunWithFittedColumns(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles().value(0);
 }

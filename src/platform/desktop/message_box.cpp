@@ -4,6 +4,7 @@
 #include "platform/desktop/waiting.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,17 @@ void AddButtons(QMessageBox &box, int style)
     }
 }
 
+// The box itself reckons with neither a bold title nor the caption bar's buttons.
+void MakeRoomForTitle(QMessageBox &box)
+{
+    constexpr int CaptionButtonsWidth = 100;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + CaptionButtonsWidth;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), 0, 0, 1, -1);
+}
+
 } // namespace
 
 QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
@@ -65,6 +77,7 @@ QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
     box.setText(WithLf(text));
     box.setIcon(IconOf(int(style)));
     AddButtons(box, int(style));
+    MakeRoomForTitle(box);
     RunModal(box, stop);
     return box.standardButton(box.clickedButton());
 }

@@ -18,6 +18,12 @@ QIcon SwatchOf(const QColor &color)
     return swatch;
 }
 
+QFont WithFamily(QFont font, const QString &family)
+{
+    font.setFamilies({family});
+    return font;
+}
+
 // Qt's font dialog has the effects but no colour.
 void AddColorButton(QFontDialog &dialog, QColor &color)
 {
@@ -46,11 +52,16 @@ std::optional<FontChoice> AskFont(const FontChoice &initial)
     QColor color = initial.Color;
     QFontDialog dialog;
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    dialog.setCurrentFont(initial.Font);
+    // The dialog lists installed families only, so "Arial" starts on the one that stands in for it.
+    const QString standIn = QFontInfo(initial.Font).family();
+    dialog.setCurrentFont(WithFamily(initial.Font, standIn));
+    const QString familyAtStart = dialog.currentFont().family();
     AddColorButton(dialog, color);
     if (RunModal(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{dialog.selectedFont(), color};
+    const QFont font = dialog.selectedFont();
+    const bool keptFamily = font.family() == familyAtStart;
+    return FontChoice{keptFamily ? WithFamily(font, initial.Font.family()) : font, color};
 }
 
 } // namespace vantrell

@@ -16,7 +16,8 @@ struct FontChoice
 /// Empty when cancelled.
 std::optional<QColor> AskColor(const QColor &initial);
 
-/// Asks for a font with its effects and its colour. Empty when cancelled.
+/// Asks for a font with its effects and its colour. Empty when cancelled. A family that
+/// is not installed keeps its name unless the user chooses another.
 std::optional<FontChoice> AskFont(const FontChoice &initial);
 
 } // namespace vantrell

@@ -25,6 +25,20 @@ std::chrono::milliseconds NextStretch(QDeadlineTimer deadline)
     return std::min(std::chrono::milliseconds(deadline.remainingTime()), LongestStretch);
 }
 
+// The standard boxes find their size only while they are being shown.
+class CenterWhileAppearing : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            CenterOnScreen(*static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::ShowToParent)
+            watched->removeEventFilter(this);
+        return false;
+    }
+};
+
 } // namespace
 
 void YieldToEvents()
@@ -68,8 +82,13 @@ int RunModal(QDialog &dialog, const std::stop_token &stop)
 {
     if (stop.stop_requested())
         return QDialog::Rejected;
-    if (QWidget *active = QApplication::activeWindow(); active && active != &dialog)
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != &dialog)
         SetOwner(dialog, active);
+    // The window manager would centre it on its owner, which may be a mere strip in a corner.
+    CenterWhileAppearing centering;
+    if (!dialog.testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog *>(active))
+        dialog.installEventFilter(&centering);
     const std::stop_callback onStop(stop, [&dialog] { dialog.reject(); });
     return dialog.exec();
 }

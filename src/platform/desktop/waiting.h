@@ -36,6 +36,7 @@ private:
 bool Sleep(std::chrono::duration<double> time, const std::stop_token &stop = {});
 
 /// Shows a dialog modally over the active window and answers its result. A stop rejects it.
+/// Unless it was given a place, it appears on the dialog that is active, or else mid-screen.
 int RunModal(QDialog &dialog, const std::stop_token &stop = {});
 
 } // namespace vantrell

@@ -10,6 +10,7 @@
 #include "support/scratch_folder.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QListView>
 #include <QTimer>
 
@@ -57,6 +58,19 @@ TEST(Dialogs, AnswerTheChoiceOrNothingWhenCancelled)
     folder.Write("v1.2/other");
     answers.ExpectSaveFile("Text|*.Txt", folder.Path("v1.2/note"));
     EXPECT_EQ(AskFileToSave("Text|*.Txt", ".txt"), folder.Path("v1.2/note.txt"));
+}
+
+TEST(FontDialog, ChangesTheFamilyOnlyWhenTheUserDoes)
+{
+    const FontChoice arial{QFont("Arial", 12), Qt::blue};
+    ModalAnswers answers;
+    answers.ExpectWindow("", [](QDialog &dialog) {
+        EXPECT_EQ(static_cast<QFontDialog &>(dialog).currentFont().family(), "Liberation Sans");
+        dialog.accept();
+    });
+    EXPECT_EQ(AskFont(arial).value().Font.family(), "Arial");
+    answers.ExpectFont(QFont("Liberation Mono", 12));
+    EXPECT_EQ(AskFont(arial).value().Font.family(), "Liberation Mono");
 }
 
 TEST(FileDialogs, TakeFilterTextsAndIgnoreLetterCase)
