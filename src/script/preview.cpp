@@ -10,6 +10,9 @@ namespace {
 
 constexpr qsizetype MostListedLines = 500;
 
+// Nothing can stop a preview, so a mistake in a loop must not bring its box on every lap.
+constexpr int MostMistakeBoxes = 5;
+
 // A loop may list nothing, so the work is bounded too: by the characters that may be interpreted.
 constexpr qsizetype CharacterBudget = 20'000'000;
 constexpr qsizetype CharactersPerStep = 100;
@@ -49,11 +52,17 @@ public:
         m_ended = true;
     }
 
-    void ReportMistake(const QString &message) override { ShowMistake(message); }
+    void ReportMistake(const QString &message) override
+    {
+        if (++m_mistakes <= MostMistakeBoxes)
+            ShowMistake(message);
+    }
+
     void ReportFailedStatement(const QString &) override {}
 
 private:
     QStringList m_lines;
+    int m_mistakes = 0;
     bool m_ended = false;
 };
 

@@ -44,6 +44,11 @@ TEST(Preview, AlwaysEnds)
     EXPECT_EQ(Listing("StartLoop 1e300\nEndLoop").mid(1), QStringList{cap});
     EXPECT_EQ(Listing("StartLoop 1e300").last(), cap);
     EXPECT_EQ(Listing(QString("IF1=1THEN").repeated(3000)).last(), cap);
+
+    ModalAnswers answers;
+    for (int box = 0; box < 5; ++box)
+        answers.ExpectMessage("Invalid symbol ", MessageStyle::Critical, "Problem occurred !");
+    EXPECT_EQ(Listing("1\nValue1=(\nGo 1").last(), cap);
 }
 
 TEST(Scripts, OverFiveHundredLinesAreRefused)
