@@ -6,6 +6,7 @@
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/waiting.h"
+#include "platform/desktop/windows.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -25,10 +26,11 @@ QString WithoutDrive(const QString &folder)
 
 } // namespace
 
-FileSearch::FileSearch(const QString &projectPath, QStringList drives, std::stop_token stop)
+FileSearch::FileSearch(const QString &projectPath, QStringList drives, QWidget &owner,
+                       std::stop_token stop)
     : m_projectFolder(projectPath.isEmpty() ? WithSeparator(QDir::currentPath())
                                             : FolderOf(projectPath)),
-      m_drives(std::move(drives)), m_stop(std::move(stop))
+      m_drives(std::move(drives)), m_owner(owner), m_stop(std::move(stop))
 {}
 
 QString FileSearch::SearchMissingFile(const QString &path) const
@@ -46,10 +48,12 @@ QString FileSearch::SearchMissingFile(const QString &path) const
         if (const auto found = FindFile(folder + name))
             return *found;
 
-        if (window)
+        if (window) {
             window->SetText("Find file : " + FileTitleOf(path) + " ? " + folder);
-        else if (i + 1 == FoldersBeforeBusyWindow)
-            window.emplace(Qt::WaitCursor).show();
+        } else if (i + 1 == FoldersBeforeBusyWindow) {
+            SetOwner(window.emplace(Qt::WaitCursor), &m_owner);
+            window->show();
+        }
         if (folders.size() < MostFolders)
             folders += OrdinarySubfolders(folder);
         YieldToEvents();

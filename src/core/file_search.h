@@ -4,6 +4,8 @@
 
 #include <stop_token>
 
+class QWidget;
+
 namespace vantrell {
 
 /// Looks for files that are no longer at their stored path. Only a running show searches, and
@@ -11,7 +13,9 @@ namespace vantrell {
 class FileSearch
 {
 public:
-    FileSearch(const QString &projectPath, QStringList drives, std::stop_token stop);
+    /// The busy window floats over `owner`; on its own it would open behind a full-screen show.
+    FileSearch(const QString &projectPath, QStringList drives, QWidget &owner,
+               std::stop_token stop);
 
     /// A file of the same name, as it is spelled on disk: in the project's folder, in the stored
     /// folder on any drive, or breadth first below those and the drives. Empty when there is
@@ -25,6 +29,7 @@ private:
 
     QString m_projectFolder;
     QStringList m_drives;
+    QWidget &m_owner;
     std::stop_token m_stop;
 };
 

@@ -15,11 +15,15 @@ namespace vantrell {
 
 Show::Show(Project &project, MacroValues &values, QWidget &window, const bool &announcing)
     : m_announcing(announcing),
-      m_interpreter(*this, values), m_context{project, values, m_interpreter, m_stop.get_token(),
+      m_interpreter(*this, values), m_context{project,
+                                              values,
+                                              m_interpreter,
+                                              window,
+                                              m_stop.get_token(),
                                               [this](std::function<void()> step) {
                                                   Post(std::move(step));
                                               }},
-      m_engine(m_context, window)
+      m_engine(m_context)
 {
     connect(&m_engine, &ShowEngine::NumberReached, this, &Show::NumberReached);
 }

@@ -15,7 +15,7 @@ void ShowContext::PostList(const QString &list) const
 
 FileSearch ShowContext::Search() const
 {
-    return {OpenProject.Path(), Drives(), Stop};
+    return {OpenProject.Path(), Drives(), Window, Stop};
 }
 
 } // namespace vantrell

@@ -5,6 +5,8 @@
 #include <functional>
 #include <stop_token>
 
+class QWidget;
+
 namespace vantrell {
 
 class FileSearch;
@@ -18,6 +20,7 @@ struct ShowContext
     Project &OpenProject;
     const MacroValues &Values;
     Interpreter &Runner;
+    QWidget &Window;
     std::stop_token Stop;
 
     /// Runs a step once the current event has been dealt with, unless the show ends first.

@@ -38,8 +38,8 @@ Sequel SequelOf(const QString &list)
 
 } // namespace
 
-ShowEngine::ShowEngine(const ShowContext &context, QWidget &window)
-    : m_context(context), m_screen(context, window), m_sounds(context)
+ShowEngine::ShowEngine(const ShowContext &context)
+    : m_context(context), m_screen(context, context.Window), m_sounds(context)
 {}
 
 void ShowEngine::Begin()

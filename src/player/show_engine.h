@@ -11,7 +11,7 @@ class ShowEngine : public QObject
     Q_OBJECT
 
 public:
-    ShowEngine(const ShowContext &context, QWidget &window);
+    explicit ShowEngine(const ShowContext &context);
 
     /// Fills the window with a black screen, and looks for the linked files that are missing.
     /// Events run meanwhile.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 namespace vantrell {
 namespace {
@@ -24,8 +25,11 @@ protected:
     ScratchFolder folder;
     ModalAnswers answers;
     std::stop_source show;
-    FileSearch search{
-        folder.Path("show/demo.shw"), {folder.Path("c/"), folder.Path("d/")}, show.get_token()};
+    QWidget player;
+    FileSearch search{folder.Path("show/demo.shw"),
+                      {folder.Path("c/"), folder.Path("d/")},
+                      player,
+                      show.get_token()};
 };
 
 TEST_F(Search, PrefersTheProjectFolderThenTheSameFolderOnADriveThenGoesDeeper)
@@ -69,7 +73,12 @@ TEST_F(Search, ShowsWhereItIsAndEndsWhenCancelledOrStopped)
 
     answers.ExpectMessage("Cannot find the file. Ignore the filename.\r\na.bmp",
                           MessageStyle::ExclamationTryAgain, "Automatic File adjustment system");
-    EXPECT_EQ(searchUntil([](QWidget &window) { Press(window, "Command1"); }), "");
+    const auto cancel = [this](QWidget &window) {
+        EXPECT_EQ(window.windowHandle()->transientParent(), player.windowHandle());
+        Press(window, "Command1");
+    };
+    player.show();
+    EXPECT_EQ(searchUntil(cancel), "");
     EXPECT_EQ(searchUntil([this](QWidget &) { show.request_stop(); }), "");
 }
 
