@@ -20,9 +20,7 @@ Show::Show(Project &project, MacroValues &values, QWidget &window, const bool &a
                                               m_interpreter,
                                               window,
                                               m_stop.get_token(),
-                                              [this](std::function<void()> step) {
-                                                  Post(std::move(step));
-                                              }},
+                                              std::bind_front(&Show::Post, this)},
       m_engine(m_context)
 {
     connect(&m_engine, &ShowEngine::NumberReached, this, &Show::NumberReached);

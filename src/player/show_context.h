@@ -28,9 +28,6 @@ struct ShowContext
 
     bool IsOver() const { return Stop.stop_requested(); }
 
-    /// Posts a stored number list; an empty one stands for no action.
-    void PostList(const QString &list) const;
-
     /// A search for missing files that ends with the show.
     FileSearch Search() const;
 };

@@ -4,20 +4,21 @@
 
 namespace vantrell {
 
-ShowSounds::ShowSounds(const ShowContext &context) : m_context(context)
+ShowSounds::Channel::Channel(const ShowContext &context) : AtEnd(context)
 {
-    for (Channel *channel : {&m_midi, &m_wave}) {
-        QObject::connect(&channel->Sound, &SoundElement::Ended, &channel->Sound,
-                         [this, channel] { m_context.PostList(channel->RunLink); });
-    }
+    QObject::connect(&Sound, &SoundElement::Ended, &Sound, [this] { AtEnd.Trigger(); });
 }
+
+ShowSounds::ShowSounds(const ShowContext &context)
+    : m_context(context), m_midi(context), m_wave(context)
+{}
 
 void ShowSounds::PlayMusic(const NumberRecord &record)
 {
     Channel &channel = ExtensionOf(record.File) == "wav" ? m_wave : m_midi;
-    channel.Sound.Close();
-    channel.RunLink = record.RunLink;
-    channel.Sound.SetRepeat(record.PlayMode != 0);
+    const bool repeats = record.PlayMode != 0;
+    channel.AtEnd.Set(record.RunLink, repeats);
+    channel.Sound.SetRepeat(repeats);
     channel.Sound.SetVolume(record.Volume);
     if (SkipOnFailure([&] { channel.Sound.Open(record.File, m_context.Stop); }))
         channel.Sound.Play();

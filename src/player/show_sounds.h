@@ -2,7 +2,7 @@
 
 #include "core/number_table.h"
 #include "platform/media/sound_element.h"
-#include "player/show_context.h"
+#include "player/end_action.h"
 
 namespace vantrell {
 
@@ -21,8 +21,10 @@ public:
 private:
     struct Channel
     {
+        explicit Channel(const ShowContext &context);
+
         SoundElement Sound;
-        QString RunLink;
+        EndAction AtEnd;
     };
 
     const ShowContext &m_context;

@@ -1,7 +1,9 @@
 #include "platform/desktop/message_box.h"
 
 #include "platform/desktop/files.h"
+#include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
+#include "platform/desktop/windows.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -21,6 +23,19 @@ constexpr int SecondIsDefault = 0x100;
 
 // In pixels; leaves room for a long title.
 constexpr int PromptWidth = 380;
+
+// Left alone, a box would come up over the active window, often the small one in the corner.
+template <typename Box>
+class Centered : public Box
+{
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Box::showEvent(event);
+        if (!event->spontaneous())
+            this->move(ToPixels(CenteredOnScreen(ToTwips(this->size())).topLeft()));
+    }
+};
 
 QMessageBox::Icon IconOf(int style)
 {
@@ -71,7 +86,7 @@ void MakeRoomForTitle(QMessageBox &box)
 QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
                                         const QString &title, const std::stop_token &stop)
 {
-    QMessageBox box;
+    Centered<QMessageBox> box;
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(WithLf(text));
@@ -85,7 +100,7 @@ QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
 std::optional<QString> AskText(const QString &prompt, const QString &title, const QString &proposal,
                                const std::stop_token &stop)
 {
-    QInputDialog box;
+    Centered<QInputDialog> box;
     box.setWindowTitle(title);
     box.setLabelText(WithLf(prompt));
     box.setTextValue(proposal);

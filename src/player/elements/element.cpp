@@ -2,6 +2,7 @@
 
 #include "core/project.h"
 #include "platform/desktop/twips.h"
+#include "script/interpreter.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ bool Element::IsClickableAt(QPoint) const
 
 void Element::Click(QPoint)
 {
-    m_context.PostList(Record().RunLink);
+    m_context.Post([this, list = Record().RunLink] { m_context.Runner.RunList(list); });
 }
 
 const NumberTable &Element::Table() const

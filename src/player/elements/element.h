@@ -31,7 +31,7 @@ public:
 
     /// By default an element is clickable when its number has a click action.
     virtual bool IsClickableAt(QPoint point) const;
-    /// Events do not run meanwhile: what takes time is posted.
+    /// For a point that is clickable. Events do not run meanwhile: what takes time is posted.
     virtual void Click(QPoint point);
 
     /// The number that was placed on the element last.

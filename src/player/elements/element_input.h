@@ -14,8 +14,8 @@ namespace vantrell {
 class Element;
 class Project;
 
-/// Answers the mouse on an element: the hand over what can be
-/// clicked, the click, and the right-drag that moves or resizes the number in the project.
+/// Answers the mouse on an element: the hand over what can be clicked, the click, and the
+/// right-drag that moves or resizes the number in the project.
 class ElementInput : public QObject
 {
     Q_OBJECT

@@ -13,7 +13,9 @@ void VideoElement::Present(int number)
 {
     Place(number);
     const NumberRecord record = Record();
-    m_clip.SetRepeat(record.PlayMode == PlayContinuously);
+    const bool repeats = record.PlayMode == PlayContinuously;
+    m_endAction.Set(record.EndRunLink, repeats);
+    m_clip.SetRepeat(repeats);
     m_clip.SetVolume(record.Volume);
     m_clip.show();
     if (SkipOnFailure([&] { m_clip.Open(record.File, Context().Stop); }))
@@ -40,7 +42,7 @@ void VideoElement::EndPlay()
 {
     if (Record().PlayMode == DisappearAfterPlay)
         Reset();
-    Context().PostList(Record().EndRunLink);
+    m_endAction.Trigger();
 }
 
 } // namespace vantrell

@@ -2,6 +2,7 @@
 
 #include "platform/media/clip_element.h"
 #include "player/elements/element.h"
+#include "player/end_action.h"
 
 namespace vantrell {
 
@@ -21,6 +22,7 @@ private:
     void EndPlay();
 
     ClipElement m_clip;
+    EndAction m_endAction{Context()};
 };
 
 } // namespace vantrell
