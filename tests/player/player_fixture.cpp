@@ -156,7 +156,7 @@ Qt::CursorShape PlayerFixture::Drag(QPoint from, QPoint to, Qt::MouseButton butt
 {
     QWindow *window = m_player.Window().windowHandle();
     QTest::mousePress(window, button, {}, ToPixels(from));
-    const Qt::CursorShape pointer = PointerAt(from);
+    const Qt::CursorShape pointer = m_player.Window().childAt(ToPixels(from))->cursor().shape();
     Hover(to);
     QTest::mouseRelease(window, button, {}, ToPixels(to));
     return pointer;

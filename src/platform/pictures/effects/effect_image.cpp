@@ -6,7 +6,7 @@ EffectImage::EffectImage(QWidget *parent) : EffectWidget(parent) {}
 
 void EffectImage::SetPicture(const QImage &picture)
 {
-    PrepareContentChange();
+    PrepareContentChange(IsOpaque(picture));
     m_picture = StretchedPicture(picture);
 }
 

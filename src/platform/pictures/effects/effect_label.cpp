@@ -17,7 +17,7 @@ EffectLabel::EffectLabel(QWidget *parent) : EffectWidget(parent) {}
 
 void EffectLabel::SetText(const QString &text, const QFont &font, const QColor &color)
 {
-    PrepareContentChange();
+    PrepareContentChange(false);
     m_picture = StretchedPicture();
     m_text = text;
     m_lines = QString(text).replace("\r\n", "\n").split('\n');
@@ -28,7 +28,7 @@ void EffectLabel::SetText(const QString &text, const QFont &font, const QColor &
 
 void EffectLabel::SetPicture(const QImage &picture)
 {
-    PrepareContentChange();
+    PrepareContentChange(IsOpaque(picture));
     m_picture = StretchedPicture(picture);
     m_text.clear();
     m_lines.clear();

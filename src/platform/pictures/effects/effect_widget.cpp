@@ -102,12 +102,14 @@ void EffectWidget::Reveal(int transition, int speed, const std::stop_token &stop
     Play(playback, stop);
 }
 
-void EffectWidget::PrepareContentChange()
+void EffectWidget::PrepareContentChange(bool opaque)
 {
     if (isVisible() && !m_formerLook)
         m_formerLook = CurrentLook();
     if (m_playback)
         m_playback->Geometry = {};
+    m_contentIsOpaque = opaque;
+    UpdateOpacity();
     update();
 }
 
@@ -131,6 +133,7 @@ void EffectWidget::hideEvent(QHideEvent *event)
 void EffectWidget::Play(const std::shared_ptr<Playback> &playback, const std::stop_token &stop)
 {
     m_playback = playback;
+    UpdateOpacity();
     TakePictures();
     connect(&playback->Ticker, &QTimer::timeout, this, &EffectWidget::ShowNextFrame);
     playback->Ticker.setTimerType(Qt::PreciseTimer);
@@ -183,8 +186,14 @@ void EffectWidget::EndTransition()
     if (const std::shared_ptr<Playback> playback = std::exchange(m_playback, nullptr)) {
         playback->Ticker.stop();
         playback->End.Wake();
+        UpdateOpacity();
         update();
     }
+}
+
+void EffectWidget::UpdateOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, m_contentIsOpaque && !m_playback);
 }
 
 /// The part of the widget that its parent does not cut off.

@@ -35,7 +35,9 @@ protected:
     virtual void PaintContent(QPainter &painter, const QRect &exposed) = 0;
 
     /// To be called before anything that PaintContent() depends on is changed.
-    void PrepareContentChange();
+    /// `opaque` promises that the new content covers all of rect(), which spares whatever lies
+    /// beneath from being painted.
+    void PrepareContentChange(bool opaque);
 
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -47,11 +49,13 @@ private:
     void ShowNextFrame();
     void TakePictures();
     void EndTransition();
+    void UpdateOpacity();
 
     QRect AreaInView() const;
     QImage CurrentLook();
     void PaintLook(QPainter &painter, const QRect &exposed);
 
+    bool m_contentIsOpaque = false;
     std::shared_ptr<Playback> m_playback;
     /// What is still on the screen although the content has changed.
     std::optional<QImage> m_formerLook;

@@ -21,4 +21,10 @@ private:
     QImage m_stretched;
 };
 
+/// Whether nothing can show through the picture.
+inline bool IsOpaque(const QImage &picture)
+{
+    return !picture.isNull() && !picture.hasAlphaChannel();
+}
+
 } // namespace vantrell
