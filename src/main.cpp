@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
 
     const QApplication application(argc, argv);
     UseProgramStyle();
+    UsePaperBackground();
     QApplication::setApplicationName(ProductName);
     QApplication::setWindowIcon(ArtIcon("app"));
     QApplication::setQuitOnLastWindowClosed(false);

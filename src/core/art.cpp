@@ -36,6 +36,18 @@ QPixmap ArtPicture(const QString &name)
     return picture;
 }
 
+void UsePaperBackground()
+{
+    QPalette palette = QApplication::palette();
+    const QColor color = palette.color(QPalette::Window);
+    const QPixmap grain = ArtPicture("paper");
+    QPixmap tile = grain;
+    tile.fill(color);
+    QPainter(&tile).drawPixmap(0, 0, grain);
+    palette.setBrush(QPalette::Window, QBrush(color, tile));
+    QApplication::setPalette(palette);
+}
+
 QLabel *MakeArtLabel(const QString &name, const QString &art)
 {
     auto *label = MakeNamed<QLabel>(name);

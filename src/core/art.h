@@ -18,6 +18,9 @@ QIcon ArtIcon(const QString &name);
 /// The drawing at its own size, sharp on the current screen.
 QPixmap ArtPicture(const QString &name);
 
+/// Gives every window the program's paper as its background, over the desktop's own colour.
+void UsePaperBackground();
+
 /// A label that shows a drawing.
 QLabel *MakeArtLabel(const QString &name, const QString &art);
 

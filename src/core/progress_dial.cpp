@@ -56,9 +56,6 @@ void ProgressDial::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    QFont font("Arial");
-    font.setPointSizeF(9.75);
-    painter.setFont(font);
     painter.setPen(Qt::black);
     const QRect area = ToPixels(LabelArea);
     // Of a long path the end matters most; two widths of text never wrap to more lines than fit.

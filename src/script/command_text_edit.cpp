@@ -69,9 +69,6 @@ protected:
 CommandTextEdit::CommandTextEdit(QWidget *parent)
     : QPlainTextEdit(parent), m_highlighter(new KeywordHighlighter(document()))
 {
-    QFont font("Arial");
-    font.setPointSizeF(9.75);
-    setFont(font);
     setTabChangesFocus(true);
 
     // The keyword colours are made for paper, whatever the desktop's theme.

@@ -67,10 +67,13 @@ NumberPrompt::NumberPrompt(const QString &question, const QString &proposal)
 
 void NumberPrompt::AddStepButtons(QGridLayout &grid, int row, const QString &name, int sign)
 {
+    QFont font("Times New Roman");
+    font.setPointSizeF(8.25);
     for (int index = 0; index < int(Steps.size()); ++index) {
         const int amount = sign * Steps[index];
         QPushButton *button = MakeButton(IndexedName(name, index), QString::asprintf("%+d", amount),
                                          [this, amount] { Step(amount); });
+        button->setFont(font);
         button->setMinimumWidth(64);
         grid.addWidget(button, row, index);
     }

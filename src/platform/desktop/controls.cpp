@@ -30,6 +30,9 @@ public:
 void UseProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);
+    QFont font("Arial");
+    font.setPointSizeF(9.75);
+    QApplication::setFont(font);
 }
 
 QString IndexedName(const QString &name, int index)

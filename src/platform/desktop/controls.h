@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace vantrell {
 
-/// Gives the application its look: Fusion, and no icons on the buttons of the standard boxes.
+/// Gives the application its look: Fusion, one font, and no icons on the standard buttons.
 void UseProgramStyle();
 
 /// Makes a control with the short id by which tests find it.
