@@ -25,9 +25,13 @@ double BestSeconds(int runs, const std::function<void()> &work)
     return best;
 }
 
-double ProcessorSeconds()
+double ProcessorSeconds(qint64 processId)
 {
-    return double(std::clock()) / CLOCKS_PER_SEC;
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(pid_t(processId), &clock) != 0 || clock_gettime(clock, &used) != 0)
+        qFatal("Cannot read the processor time.");
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 double CostInUnits(const std::function<void()> &work, const std::function<void()> &unit,

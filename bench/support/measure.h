@@ -9,8 +9,8 @@ namespace vantrell {
 /// The shortest of several runs, in seconds: the one that the machine disturbed least.
 double BestSeconds(int runs, const std::function<void()> &work);
 
-/// The processor time that this process has used, in seconds.
-double ProcessorSeconds();
+/// The processor time that a process has used, in seconds; by default this one.
+double ProcessorSeconds(qint64 processId = 0);
 
 /// How many times the processor time of `unit` it takes to do `work`. The two take turns, and
 /// `unit` runs `unitsPerTurn` times in each, which should make the turns about equally long: then
