@@ -11,6 +11,7 @@ namespace vantrell {
 namespace {
 
 constexpr int LastFrame = 8;
+constexpr QSize FrameSize(32, 32); // in pixels
 constexpr std::chrono::milliseconds FrameTime(500);
 
 } // namespace
@@ -21,9 +22,7 @@ Logo::Logo()
     setAccessibleName("Start page");
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    for (int frame = 0; frame <= LastFrame; ++frame)
-        m_frames.append(ArtPicture(QString("logo/%1").arg(frame)));
-    setFixedSize(m_frames.first().deviceIndependentSize().toSize());
+    setFixedSize(FrameSize);
 
     m_timer.setObjectName("Timer1");
     m_timer.setInterval(FrameTime);
@@ -40,7 +39,7 @@ void Logo::SetAnimated(bool animated)
 
 void Logo::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, m_frames[m_frame]);
+    QPainter(this).drawPixmap(0, 0, ArtPicture(QString("logo/%1").arg(m_frame)));
 }
 
 void Logo::Advance()

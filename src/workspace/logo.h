@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QList>
-#include <QPixmap>
 #include <QTimer>
 
 namespace vantrell {
@@ -24,7 +22,6 @@ protected:
 private:
     void Advance();
 
-    QList<QPixmap> m_frames;
     QTimer m_timer{this};
     int m_frame = 0;
     int m_step = 0;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr quint32 LongestProperty = 4096; // in words of four bytes
 constexpr int FrameAnswerMilliseconds = 500;
+constexpr int FramePollMicroseconds = 200;
 // Window managers refuse to let a program steal the focus, but obey a task bar.
 constexpr quint32 SentByTaskBar = 2;
 
@@ -134,13 +135,15 @@ std::optional<QMargins> FrameExtents(WindowId window)
     if (!IsInUse())
         return std::nullopt;
     const auto read = [window] { return Numbers(window, "_NET_FRAME_EXTENTS"); };
-    if (read().isEmpty() && TellWindowManager(window, "_NET_REQUEST_FRAME_EXTENTS")) {
+    QList<quint32> sides = read();
+    if (sides.isEmpty() && TellWindowManager(window, "_NET_REQUEST_FRAME_EXTENTS")) {
         // The answer takes a moment, and no events may run while a window is being placed.
         const QDeadlineTimer deadline(FrameAnswerMilliseconds);
-        while (read().isEmpty() && !deadline.hasExpired())
-            QThread::msleep(1);
+        while (sides.isEmpty() && !deadline.hasExpired()) {
+            QThread::usleep(FramePollMicroseconds);
+            sides = read();
+        }
     }
-    const QList<quint32> sides = read();
     if (sides.size() != 4)
         return std::nullopt;
     return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
