@@ -6,7 +6,10 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
+
+#include <thread>
 
 using namespace vantrell;
 
@@ -17,10 +20,13 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     const QApplication application(argc, argv);
+    // Finding the fonts takes about as long as all else that comes before the first text.
+    const std::jthread fontSearch([] { QFontDatabase::families(); });
     UseProgramStyle();
     UsePaperBackground();
     QApplication::setApplicationName(ProductName);
-    QApplication::setWindowIcon(ArtIcon("app"));
+    // As a picture, since a drawing would be rendered and sent in four sizes for every window.
+    QApplication::setWindowIcon(ArtPicture("app"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     Project project;

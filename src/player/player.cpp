@@ -99,6 +99,7 @@ std::shared_ptr<Show> Player::EnterRunMode()
     ReplaceShow();
     std::shared_ptr<Show> show = m_show;
     qApp->installEventFilter(&m_doubleEscape);
+    LeaveBlackToDesktop(m_backdrop);
     m_backdrop.showFullScreen();
     PlaceWindow();
     SetOwner(m_window, &m_backdrop);

@@ -48,7 +48,7 @@ void Canvas::resizeEvent(QResizeEvent *)
     m_board->resize(size());
     // A stored size need not be whole pixels, and merely showing it must not change it.
     const QSize outer = OuterRectangle(*this).size();
-    if (ToPixels(outer) != ToPixels(m_project.CanvasSize()))
+    if (isVisible() && ToPixels(outer) != ToPixels(m_project.CanvasSize()))
         m_project.SetCanvasSize(outer, ToTwips(size()));
 }
 

@@ -19,7 +19,7 @@
 #include "workspace/status_bar.h"
 #include "workspace/view_menu.h"
 
-#include <optional>
+#include <memory>
 
 namespace vantrell {
 
@@ -30,6 +30,15 @@ constexpr QLatin1StringView SaveQuestion("Do you want to save the current work ?
 QString Unquoted(const QString &commandLine)
 {
     return commandLine.startsWith('"') ? commandLine.mid(1, commandLine.size() - 2) : commandLine;
+}
+
+std::unique_ptr<BusyWindow> ShowBanner(const QString &commandLine)
+{
+    auto banner = std::make_unique<BusyWindow>(Qt::BusyCursor);
+    banner->SetText(QString(BusyWindow::ReadingText) + CrLf + commandLine);
+    banner->show();
+    YieldToEvents();
+    return banner;
 }
 
 } // namespace
@@ -49,20 +58,21 @@ Workspace::Workspace(Project &project, MacroValues &values, Printer &printer,
 
 void Workspace::Start(const QString &commandLine)
 {
-    std::optional<BusyWindow> banner;
-    if (!commandLine.isEmpty()) {
-        banner.emplace(Qt::BusyCursor);
-        banner->SetText(QString(BusyWindow::ReadingText) + CrLf + commandLine);
-        banner->show();
-        YieldToEvents();
-    }
-    ShowWindows();
-    if (banner)
-        banner->close();
+    std::unique_ptr<BusyWindow> banner = commandLine.isEmpty() ? nullptr : ShowBanner(commandLine);
+    const std::optional<QString> path = FindFile(Unquoted(commandLine));
+    m_canvas.Place(ReadCanvasRectangle(m_files.SettingsFile()));
+    // Ahead of a show the canvas would only flash up, and hold the first picture back.
+    m_canvas.setVisible(!path);
+    m_mainWindow.LayOut(false);
+    SetOwner(m_mainWindow, &m_canvas);
+    m_mainWindow.show();
+    banner.reset();
 
-    if (const auto path = FindFile(Unquoted(commandLine))) {
-        ReadProject(m_project, *path, &m_mainWindow);
+    if (path) {
+        ReadProject(m_project, *path);
         m_player.RunShow();
+        if (m_canvas.isHidden() && !m_player.IsRunning())
+            RestoreCanvas();
     }
 }
 
@@ -120,15 +130,6 @@ void Workspace::ConnectOtherPrograms()
     connect(&m_mainWindow, &MainWindow::AboutRequested, this, [] { ShowAboutBox({}); });
 }
 
-void Workspace::ShowWindows()
-{
-    m_canvas.Place(ReadCanvasRectangle(m_files.SettingsFile()));
-    m_canvas.show();
-    m_mainWindow.LayOut(false);
-    SetOwner(m_mainWindow, &m_canvas);
-    m_mainWindow.show();
-}
-
 void Workspace::FollowMinimizing(bool minimized)
 {
     // The window manager minimises the owner along with the main window.
@@ -140,10 +141,15 @@ void Workspace::FollowMinimizing(bool minimized)
     } else if (minimized) {
         m_canvas.hide();
     } else {
-        m_canvas.setWindowState(m_canvas.windowState() & ~Qt::WindowMinimized);
-        m_canvas.show();
-        BringToFront(m_mainWindow);
+        RestoreCanvas();
     }
+}
+
+void Workspace::RestoreCanvas()
+{
+    m_canvas.setWindowState(m_canvas.windowState() & ~Qt::WindowMinimized);
+    m_canvas.show();
+    BringToFront(m_mainWindow);
 }
 
 void Workspace::New()

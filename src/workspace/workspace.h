@@ -40,8 +40,8 @@ private:
     void ConnectEditCommands();
     void ConnectOtherPrograms();
 
-    void ShowWindows();
     void FollowMinimizing(bool minimized);
+    void RestoreCanvas();
     void New();
     void Exit();
     void EditCommands();

@@ -97,8 +97,20 @@ TEST_F(FileCommandsTest, AProjectOnTheCommandLineIsReadAndRun)
         workspace.Start(commandLine);
         EXPECT_EQ(workspace.ShowPlayer().IsRunning(), runs) << commandLine;
         EXPECT_EQ(project.Path(), runs ? path : QString()) << commandLine;
+        EXPECT_EQ(workspace.DesignCanvas().isVisible(), !runs) << commandLine;
         EXPECT_FALSE(VisibleWindow("FormTop"));
     }
+}
+
+TEST_F(FileCommandsTest, AnUnreadableFileOnTheCommandLineLeavesDesignMode)
+{
+    m_answers.ExpectMessage("Not a tarnwick file. ", MessageStyle::Exclamation,
+                            "Problem occurred!");
+    m_answers.ExpectMessage("No contents to Run.", MessageStyle::Exclamation, "Information");
+    Project project;
+    Workspace workspace(project, m_values, m_printer, m_folder.Path());
+    workspace.Start(m_folder.Write("letter.shw", "Dear Ann,\1\r\n"));
+    EXPECT_TRUE(workspace.Main().isVisible() && workspace.DesignCanvas().isVisible());
 }
 
 TEST_F(FileCommandsTest, TheFlowChartListsEveryNumber)

@@ -149,6 +149,10 @@ void SetOuterRectangle(QWidget &window, const QRect &rectangle)
 {
     const QRect inside = ToPixels(rectangle) - FrameMargins(window);
     window.setGeometry({inside.topLeft(), inside.size().expandedTo({1, 1})});
+    // Qt would tell the desktop only on showing it, and until then believe late news of the old
+    // size.
+    if (window.isHidden())
+        NativeWindow(window)->setGeometry(window.geometry());
 }
 
 void DragWindow(QWidget &window, QPoint pointer)
@@ -162,6 +166,14 @@ void BringToFront(QWidget &window)
     window.activateWindow();
     if (window.isVisible())
         x11::Activate(window.winId());
+}
+
+void LeaveBlackToDesktop(QWidget &window)
+{
+    if (!x11::IsInUse())
+        return;
+    x11::KeepBlack(window.winId());
+    window.setUpdatesEnabled(false);
 }
 
 void FixClientSize(QWidget &window, QSize size)

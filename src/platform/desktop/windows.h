@@ -37,6 +37,10 @@ void DragWindow(QWidget &window, QPoint pointer);
 /// Restores a window if it is minimised, raises it and gives it the focus.
 void BringToFront(QWidget &window);
 
+/// Spares an all-black window its painting, where the desktop can do that instead. For one that
+/// covers the screen this saves a screenful of memory, and the time to fill and send it.
+void LeaveBlackToDesktop(QWidget &window);
+
 /// Gives a window a fixed client size, grown where its layout needs more room.
 void FixClientSize(QWidget &window, QSize size);
 

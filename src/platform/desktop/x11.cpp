@@ -32,9 +32,14 @@ xcb_connection_t *Connection()
     return application ? application->connection() : nullptr;
 }
 
+const xcb_screen_t &Screen()
+{
+    return *xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
+}
+
 WindowId Root()
 {
-    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+    return Screen().root;
 }
 
 xcb_atom_t Atom(const char *name)
@@ -128,6 +133,15 @@ void SetTransientFor(WindowId window, WindowId owner)
                             XCB_ATOM_WINDOW, 32, 1, &owner);
     }
     xcb_flush(Connection());
+}
+
+void KeepBlack(WindowId window)
+{
+    if (!IsInUse())
+        return;
+    xcb_change_window_attributes(Connection(), window, XCB_CW_BACK_PIXEL, &Screen().black_pixel);
+    // Through this counter a window manager would wait for the painting.
+    xcb_delete_property(Connection(), window, Atom("_NET_WM_SYNC_REQUEST_COUNTER"));
 }
 
 std::optional<QMargins> FrameExtents(WindowId window)

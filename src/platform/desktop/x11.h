@@ -24,6 +24,9 @@ bool IsInUse();
 /// An owner of 0 takes the hint away.
 void SetTransientFor(WindowId window, WindowId owner);
 
+/// Has the server keep a window black, for a program that will never paint it.
+void KeepBlack(WindowId window);
+
 /// The frame that a window has, or will get once it is shown, in device pixels.
 std::optional<QMargins> FrameExtents(WindowId window);
 
