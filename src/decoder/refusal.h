@@ -13,4 +13,19 @@ public:
     explicit Refusal(const QString &reason) : std::runtime_error(reason.toStdString()) {}
 };
 
+inline Refusal DamagedFile()
+{
+    return Refusal("The file is damaged, or is not of the expected type.");
+}
+
+inline Refusal EncryptedDatabase()
+{
+    return Refusal("The database is protected by a password.");
+}
+
+inline Refusal MissingMemoFile()
+{
+    return Refusal("The table's memo file is missing.");
+}
+
 } // namespace vantrell::decoder

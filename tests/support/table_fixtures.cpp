@@ -1,5 +1,7 @@
 #include "support/table_fixtures.h"
 
+#include "support/bytes.h"
+
 namespace vantrell {
 
 QByteArray DbaseTable(const QList<DbaseColumn> &columns, const QList<QByteArrayList> &rows)

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QtEndian>
 
 namespace vantrell {
 
@@ -16,14 +15,5 @@ struct DbaseColumn
 /// The bytes of a dBASE III table, whose cells are given as they are stored. Written to
 /// "people.dbf", it is the table "people" of the database {folder, "dBASE III;"}.
 QByteArray DbaseTable(const QList<DbaseColumn> &columns, const QList<QByteArrayList> &rows);
-
-/// The bytes of a number, the lowest first.
-template <typename T>
-QByteArray LittleEndian(T number)
-{
-    QByteArray bytes(sizeof(T), '\0');
-    qToLittleEndian(number, bytes.data());
-    return bytes;
-}
 
 } // namespace vantrell

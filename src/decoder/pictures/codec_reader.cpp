@@ -1,11 +1,10 @@
 #include "decoder/pictures/codec_reader.h"
 
+#include "base/owned.h"
+#include "decoder/byte_reader.h"
 #include "decoder/wire/picture_wire.h"
 
-#include <QtEndian>
-
 #include <cstring>
-#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,16 +15,7 @@ namespace vantrell::decoder {
 
 namespace {
 
-struct Free
-{
-    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
-    void operator()(SwsContext *context) const { sws_freeContext(context); }
-};
-
-template <typename Object>
-using Owned = std::unique_ptr<Object, Free>;
+using Frame = Owned<AVFrame, av_frame_free>;
 
 AVPixelFormat FormatOf(const AVFrame &frame)
 {
@@ -37,10 +27,10 @@ AVPixelFormat FormatOf(const AVFrame &frame)
 
 QImage ImageOf(const AVFrame &frame)
 {
-    const Owned<SwsContext> converter(sws_getContext(
+    const Owned<SwsContext, sws_freeContext> converter(sws_getContext(
         frame.width, frame.height, FormatOf(frame), frame.width, frame.height, AV_PIX_FMT_RGB32,
         SWS_POINT | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
-    const Owned<AVFrame> converted(av_frame_alloc());
+    const Frame converted(av_frame_alloc());
     if (!converter || sws_scale_frame(converter.get(), converted.get(), &frame) < 0)
         return {};
     const QImage view(converted->data[0], frame.width, frame.height, converted->linesize[0],
@@ -52,17 +42,17 @@ QImage ImageOf(const AVFrame &frame)
 QImage Decode(const char *name, QByteArrayView bytes, QSize size = {0, 0})
 {
     const AVCodec *codec = avcodec_find_decoder_by_name(name);
-    const Owned<AVCodecContext> context(avcodec_alloc_context3(codec));
+    const Owned<AVCodecContext, avcodec_free_context> context(avcodec_alloc_context3(codec));
     context->max_pixels = wire::MostPixels;
     context->width = size.width();
     context->height = size.height();
 
-    const Owned<AVPacket> packet(av_packet_alloc());
+    const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
     if (av_new_packet(packet.get(), int(bytes.size())) < 0)
         return {};
     std::memcpy(packet->data, bytes.data(), bytes.size());
 
-    const Owned<AVFrame> frame(av_frame_alloc());
+    const Frame frame(av_frame_alloc());
     if (avcodec_open2(context.get(), codec, nullptr) < 0
         || avcodec_send_packet(context.get(), packet.get()) < 0
         || avcodec_receive_frame(context.get(), frame.get()) < 0)
@@ -82,8 +72,8 @@ QImage ReadMsp(const QByteArray &bytes)
     constexpr qsizetype HeaderSize = 32;
     if (bytes.size() <= HeaderSize)
         return {};
-    const int width = qFromLittleEndian<quint16>(bytes.constData() + 4);
-    const int height = qFromLittleEndian<quint16>(bytes.constData() + 6);
+    const int width = LittleEndianAt<quint16>(bytes, 4);
+    const int height = LittleEndianAt<quint16>(bytes, 6);
     const QByteArrayView rows = QByteArrayView(bytes).sliced(HeaderSize);
     if (bytes.startsWith("LinS"))
         return Decode("msp2", rows, {width, height});

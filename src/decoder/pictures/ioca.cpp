@@ -1,6 +1,6 @@
 #include "decoder/pictures/ioca.h"
 
-#include "decoder/pictures/cursor.h"
+#include "decoder/byte_reader.h"
 #include "decoder/pictures/tiff_wrapper.h"
 #include "decoder/wire/picture_wire.h"
 
@@ -138,7 +138,7 @@ Rewrapped RewrapIoca(const QByteArray &bytes)
     const QByteArray segment = file.StartsWith(BeginSegment) ? bytes : FirstSegmentOf(file);
     const Raster raster = ReadSegment(Cursor(segment));
     if (!wire::IsAcceptableSize(raster.Width, raster.Height) || raster.Data.isEmpty())
-        throw DamagedPicture();
+        throw DamagedFile();
     if (raster.CompressionCode == Jpeg)
         return {"JPEG", raster.Data};
     return {"TIFF", TiffOf(raster)};

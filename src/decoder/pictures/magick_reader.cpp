@@ -1,5 +1,6 @@
 #include "decoder/pictures/magick_reader.h"
 
+#include "base/owned.h"
 #include "decoder/pictures/font_map.h"
 #include "decoder/wire/picture_wire.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string_view>
 
 #include <magick/api.h>
@@ -87,12 +87,11 @@ QImage ReadWithMagick(const char *coder, const QByteArray &bytes)
         DestroyMagick();
     });
 
-    const std::unique_ptr<ImageInfo, decltype(&DestroyImageInfo)> request(CloneImageInfo(nullptr),
-                                                                          DestroyImageInfo);
+    const Owned<ImageInfo, DestroyImageInfo> request(CloneImageInfo(nullptr));
     // Only a prefix on the file name keeps the library from choosing a coder by the content.
     qsnprintf(request->filename, MaxTextExtent, "%s:", coder);
-    const std::unique_ptr<Image, decltype(&DestroyImageList)> frames(
-        BlobToImage(request.get(), bytes.constData(), bytes.size(), &problem), DestroyImageList);
+    const Owned<Image, DestroyImageList> frames(
+        BlobToImage(request.get(), bytes.constData(), bytes.size(), &problem));
     return frames ? ImageOf(MainFrame(frames.get()), problem) : QImage();
 }
 

@@ -1,6 +1,6 @@
 #include "decoder/pictures/pack_bits.h"
 
-#include "decoder/pictures/cursor.h"
+#include "decoder/byte_reader.h"
 
 namespace vantrell::decoder {
 

@@ -1,6 +1,6 @@
 #include "decoder/pictures/pict_bitmaps.h"
 
-#include "decoder/pictures/cursor.h"
+#include "decoder/byte_reader.h"
 #include "decoder/pictures/pict_raster.h"
 #include "decoder/wire/picture_wire.h"
 
@@ -68,7 +68,7 @@ qsizetype SizeOfSetting(quint32 opcode)
         if (opcode == known)
             return size;
     }
-    throw DamagedPicture();
+    throw DamagedFile();
 }
 
 void Perform(quint32 opcode, Cursor &cursor, QPainter &painter)
@@ -108,7 +108,7 @@ QImage ReadPictBitmaps(const QByteArray &content)
     cursor.Take(2); // the size, which overflows
     const QRect frame = TakePictRectangle(cursor);
     if (!HasVersion(content) || !wire::IsAcceptableSize(frame.width(), frame.height()))
-        throw DamagedPicture();
+        throw DamagedFile();
     const int opcodeSize = cursor.StartsWith(Version1.front()) ? 1 : 2;
     cursor.Take(2 * opcodeSize);
 

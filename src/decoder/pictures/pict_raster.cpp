@@ -4,8 +4,6 @@
 #include "decoder/pictures/pack_bits.h"
 #include "decoder/wire/picture_wire.h"
 
-#include <QtEndian>
-
 #include <bit>
 
 namespace vantrell::decoder {
@@ -57,7 +55,7 @@ PictRaster::PictRaster(Cursor &cursor, bool isDirect)
                                           : m_depth <= 16 && std::has_single_bit(quint32(m_depth));
     if (!knowsDepth || !wire::IsAcceptableSize(m_bounds.width(), m_bounds.height())
         || m_bounds.width() * m_depth > 8 * m_rowSize)
-        throw DamagedPicture();
+        throw DamagedFile();
 }
 
 QImage PictRaster::TakeRows(Cursor &cursor, bool mayBePacked) const
@@ -106,7 +104,7 @@ QRgb PictRaster::Pixel(QByteArrayView row, qsizetype x, bool isPacked) const
         return m_palette.value(quint8(row[bit / 8] << bit % 8) >> (8 - m_depth));
     }
     if (m_depth == 16)
-        return FromFiveBitChannels(qFromBigEndian<quint16>(row.data() + 2 * x));
+        return FromFiveBitChannels(BigEndianAt<quint16>(row, 2 * x));
 
     // A packed row holds one channel after the other. Blue is always the last.
     const qsizetype width = m_bounds.width();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoder/pictures/cursor.h"
+#include "decoder/byte_reader.h"
 
 #include <QImage>
 #include <QList>

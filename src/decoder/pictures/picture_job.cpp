@@ -2,12 +2,12 @@
 
 #include "decoder/pictures/blank_pictures.h"
 #include "decoder/pictures/codec_reader.h"
-#include "decoder/pictures/cursor.h"
 #include "decoder/pictures/ioca.h"
 #include "decoder/pictures/magick_reader.h"
 #include "decoder/pictures/pict_bitmaps.h"
 #include "decoder/pictures/postscript_reader.h"
 #include "decoder/pictures/psd_reader.h"
+#include "decoder/refusal.h"
 #include "decoder/wire/picture_wire.h"
 
 #include <QImage>
@@ -85,7 +85,7 @@ QByteArray AnswerWith(QImage picture)
 {
     picture.convertTo(QImage::Format_ARGB32);
     if (picture.isNull())
-        throw DamagedPicture();
+        throw DamagedFile();
     const wire::PictureHeader header{picture.width(), picture.height()};
     QByteArray answer(reinterpret_cast<const char *>(&header), sizeof header);
     return answer.append(reinterpret_cast<const char *>(picture.constBits()),

@@ -1,6 +1,6 @@
 #include "decoder/pictures/psd_reader.h"
 
-#include "decoder/pictures/cursor.h"
+#include "decoder/byte_reader.h"
 #include "decoder/pictures/pack_bits.h"
 #include "decoder/wire/picture_wire.h"
 
@@ -51,7 +51,7 @@ int LayerCountIn(Cursor section)
 Document ReadHeader(Cursor &file)
 {
     if (!file.Take(12).startsWith(QByteArrayView("8BPS\0\1", 6)))
-        throw DamagedPicture();
+        throw DamagedFile();
     Document document;
     document.Channels = int(file.TakeNumber(2));
     document.Height = file.TakeNumber(4);
@@ -84,7 +84,7 @@ QByteArray ReadPlanes(Cursor &file, const Document &document)
     if (compression == Raw)
         return file.Take(rows * document.RowSize()).toByteArray();
     if (compression != PackBits)
-        throw DamagedPicture();
+        throw DamagedFile();
 
     Cursor packedSizes(file.Take(2 * document.Height * document.Channels));
     QByteArray planes;
@@ -137,7 +137,7 @@ QImage ReadPsd(const QByteArray &bytes)
     Cursor file(bytes);
     const Document document = ReadHeader(file);
     if (!IsReadable(document))
-        throw DamagedPicture();
+        throw DamagedFile();
     const QByteArray planes = ReadPlanes(file, document);
 
     QImage picture(int(document.Width), int(document.Height), QImage::Format_ARGB32);

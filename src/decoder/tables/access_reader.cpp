@@ -1,6 +1,7 @@
 #include "decoder/tables/access_reader.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "base/owned.h"
+#include "decoder/byte_reader.h"
 
 #include <QFile>
 
@@ -22,7 +23,7 @@ template <typename T>
 std::vector<T *> ItemsOf(const GPtrArray *array)
 {
     if (!array)
-        throw DamagedDatabase();
+        throw DamagedFile();
     std::vector<T *> items;
     for (guint i = 0; i < array->len; ++i)
         items.push_back(static_cast<T *>(g_ptr_array_index(array, i)));
@@ -31,7 +32,7 @@ std::vector<T *> ItemsOf(const GPtrArray *array)
 
 QString TakeText(char *text)
 {
-    const std::unique_ptr<char, decltype(&g_free)> owner(text, g_free);
+    const Owned<char, g_free> owner(text);
     return QString::fromUtf8(text);
 }
 
@@ -96,10 +97,9 @@ bool HasAllPages(MdbTableDef &table)
 
 RecordSet ReadTable(MdbCatalogEntry *entry)
 {
-    const std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> definition(
-        mdb_read_table(entry), mdb_free_tabledef);
+    const Owned<MdbTableDef, mdb_free_tabledef> definition(mdb_read_table(entry));
     if (!definition)
-        throw DamagedDatabase();
+        throw DamagedFile();
     const auto columns = ItemsOf<const MdbColumn>(mdb_read_columns(definition.get()));
 
     RecordSet table;
@@ -113,7 +113,7 @@ RecordSet ReadTable(MdbCatalogEntry *entry)
     }
     // The count alone proves nothing, because sound files have it wrong too.
     if (table.Records.size() < definition->num_rows && !HasAllPages(*definition))
-        throw DamagedDatabase();
+        throw DamagedFile();
     return table;
 }
 
@@ -123,12 +123,12 @@ Catalog OpenAccess(const QString &path)
 {
     MdbHandle *handle = mdb_open(QFile::encodeName(path), MDB_NOFLAGS);
     if (!handle)
-        throw DamagedDatabase();
+        throw DamagedFile();
     const std::shared_ptr<MdbHandle> file(handle, mdb_close);
     const auto entries = ItemsOf<MdbCatalogEntry>(mdb_read_catalog(handle, MDB_TABLE));
     // Even a new database has the system's tables.
     if (entries.empty())
-        throw DamagedDatabase();
+        throw DamagedFile();
     mdb_set_bind_size(handle, LongestMemo);
 
     Catalog catalog;

@@ -8,25 +8,6 @@ namespace vantrell::decoder {
 
 namespace {
 
-constexpr int DosWestern = 850;
-constexpr int Utf8 = 65001;
-
-QByteArray NameOf(int number)
-{
-    constexpr std::pair<int, const char *> Names[] = {
-        {367, "windows-1252"}, {874, "windows-874"},   {936, "GBK"},
-        {949, "windows-949"},  {950, "windows-950"},   {1200, "windows-1252"},
-        {10000, "macintosh"},  {10006, "x-mac-greek"}, {10007, "x-mac-cyrillic"},
-        {10029, "x-mac-ce"},   {32768, "macintosh"},   {32769, "windows-1252"},
-        {Utf8, "UTF-8"},
-    };
-    for (const auto &[known, name] : Names) {
-        if (known == number)
-            return name;
-    }
-    return "cp" + QByteArray::number(number);
-}
-
 bool IsAscii(char byte)
 {
     return quint8(byte) < 0x80;
@@ -51,18 +32,16 @@ int Plausibility(QByteArrayView bytes, int codePage)
 
 } // namespace
 
-CodePage::CodePage(int number)
-    : m_number(number), m_decoder(NameOf(number), QStringDecoder::Flag::Stateless)
-{}
+CodePage::CodePage(int number) : m_number(number), m_decoder(DecoderOfCodePage(number)) {}
 
 CodePage CodePage::Guess(QByteArrayView text)
 {
     if (std::all_of(text.begin(), text.end(), IsAscii))
-        return CodePage(Western);
+        return CodePage(WesternCodePage);
     if (text.isValidUtf8())
-        return CodePage(Utf8);
-    const bool isDos = Plausibility(text, DosWestern) > Plausibility(text, Western);
-    return CodePage(isDos ? DosWestern : Western);
+        return CodePage(Utf8CodePage);
+    const bool isDos = Plausibility(text, DosWesternCodePage) > Plausibility(text, WesternCodePage);
+    return CodePage(isDos ? DosWesternCodePage : WesternCodePage);
 }
 
 QString CodePage::Decode(QByteArrayView bytes)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/code_page.h"
+
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 
 namespace vantrell::decoder {
 
@@ -10,10 +11,7 @@ namespace vantrell::decoder {
 class CodePage
 {
 public:
-    static constexpr int Dos = 437;
-    static constexpr int Western = 1252;
-
-    explicit CodePage(int number = Western);
+    explicit CodePage(int number = WesternCodePage);
 
     /// For a file that names none: UTF-8, or the western code page of DOS or of Windows.
     static CodePage Guess(QByteArrayView text);

@@ -1,6 +1,6 @@
 #include "decoder/tables/dbase_header.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 
 namespace vantrell::decoder {
 
@@ -81,7 +81,7 @@ void ReadFields(QByteArrayView descriptors, bool hasFlags, DbaseHeader &header)
             field.NullBit = bit++;
         offset += field.Size;
         if (field.Size == 0 || offset > header.RecordSize)
-            throw DamagedDatabase();
+            throw DamagedFile();
         (field.Type == '0' ? header.Flags : header.Fields.emplace_back()) = field;
     }
 }
@@ -92,7 +92,7 @@ DbaseHeader ReadDbaseHeader(QByteArrayView table)
 {
     const quint8 version = ByteAt(table, 0);
     if (!IsKnownVersion(version))
-        throw DamagedDatabase();
+        throw DamagedFile();
     const qint64 recordCount = LittleEndianAt<quint32>(table, 4);
     const int headerSize = LittleEndianAt<quint16>(table, 8);
 
@@ -104,7 +104,7 @@ DbaseHeader ReadDbaseHeader(QByteArrayView table)
     ReadFields(Slice(table, DescriptorSize, headerSize - DescriptorSize), IsVisualFoxPro(version),
                header);
     if (header.Fields.empty())
-        throw DamagedDatabase();
+        throw DamagedFile();
     if (ByteAt(table, 15) == 1)
         throw EncryptedDatabase();
     return header;

@@ -1,6 +1,6 @@
 #include "decoder/tables/dbase_memos.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 
 namespace vantrell::decoder {
 

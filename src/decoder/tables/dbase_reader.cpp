@@ -1,6 +1,6 @@
 #include "decoder/tables/dbase_reader.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 #include "decoder/tables/code_page.h"
 #include "decoder/tables/dbase_header.h"
 #include "decoder/tables/dbase_memos.h"
@@ -167,7 +167,7 @@ private:
         case 'Q':
             return BinaryPlaceholder();
         default:
-            throw DamagedDatabase();
+            throw DamagedFile();
         }
     }
 

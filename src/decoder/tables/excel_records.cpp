@@ -41,7 +41,7 @@ QByteArray ExcelStream(const QByteArray &file)
                 container.getSubStreamByName(name)})
             return ReadToEnd(*stream);
     }
-    throw DamagedDatabase();
+    throw DamagedFile();
 }
 
 int ExcelRecords::Next()
@@ -94,7 +94,7 @@ bool ExcelRecords::IsContinued() const
 void ExcelRecords::Continue()
 {
     if (!IsContinued())
-        throw DamagedDatabase();
+        throw DamagedFile();
     TakeRecord();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 
 #include <QByteArray>
 #include <QString>

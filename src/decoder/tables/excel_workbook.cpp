@@ -90,7 +90,7 @@ ExcelWorkbook::ExcelWorkbook(const QByteArray &file, const QString &name)
     ExcelRecords records(m_stream);
     const int type = records.Next();
     if (!IsBegin(type))
-        throw DamagedDatabase();
+        throw DamagedFile();
     m_isUnicode = records.Read<quint16>() == Excel97 && type == Begin;
     const int contents = records.Read<quint16>();
     if (contents == Worksheet) {
@@ -106,7 +106,7 @@ RecordSet ExcelWorkbook::ReadSheet(qsizetype index)
 {
     ExcelRecords records(SliceFrom(m_stream, m_sheetOffsets[index]));
     if (!IsBegin(records.Next()))
-        throw DamagedDatabase();
+        throw DamagedFile();
     Sheet sheet;
     ForEachRecord(records, [&](int type) {
         if (IsCell(type))
@@ -194,7 +194,7 @@ Value ExcelWorkbook::ReadCell(int type, ExcelRecords &record)
     case SharedTextCell:
         if (const qint64 index = record.Read<quint32>(); index < m_sharedTexts.size())
             return TextOrNull(m_sharedTexts[index]);
-        throw DamagedDatabase();
+        throw DamagedFile();
     case LogicalOrErrorCell: {
         const bool truth = record.Read<quint8>() != 0;
         const bool isError = record.Read<quint8>() != 0;

@@ -1,6 +1,6 @@
 #include "decoder/tables/lotus_reader.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 #include "decoder/tables/code_page.h"
 #include "decoder/tables/sheet.h"
 
@@ -112,7 +112,7 @@ void AddTextResults(QByteArrayView file, Sheet &sheet)
     constexpr int TextResult = 0x33;
     if (!file.startsWith(QByteArrayView("\0\0\x02\0\x06\x04", 6)))
         return;
-    CodePage codePage(CodePage::Dos);
+    CodePage codePage(DosCodePage);
     while (!file.empty() && LittleEndianAt<quint16>(file) != EndOfFile) {
         const QByteArrayView data = Slice(file, 4, LittleEndianAt<quint16>(file, 2));
         if (LittleEndianAt<quint16>(file) == TextResult) {
@@ -141,7 +141,7 @@ RecordSet ReadLotus(const QByteArray &file)
     librevenge::RVNGStringVector unused;
     CellCollector collector(unused);
     if (confidence == WPS_CONFIDENCE_NONE || WPSDocument::parse(&stream, &collector) != WPS_OK)
-        throw DamagedDatabase();
+        throw DamagedFile();
     Sheet sheet = collector.TakeSheet();
     AddTextResults(file, sheet);
     return sheet.ToRecordSet();

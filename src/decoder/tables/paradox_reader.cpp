@@ -1,6 +1,6 @@
 #include "decoder/tables/paradox_reader.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 #include "decoder/tables/code_page.h"
 #include "decoder/tables/paradox_values.h"
 
@@ -43,7 +43,7 @@ public:
         const int type = ByteAt(m_header, FileTypeAt);
         if ((type != KeyedTable && type != PlainTable) || m_version < Paradox3 || m_version > Newest
             || m_recordSize == 0)
-            throw DamagedDatabase();
+            throw DamagedFile();
         if (LittleEndianAt<quint32>(m_header, m_version < Paradox4 ? OldKeyAt : KeyAt) != 0)
             throw EncryptedDatabase();
     }
@@ -65,7 +65,7 @@ private:
     {
         // Up to version 3.5 there was only DOS, and a table did not name its code page.
         const int number = m_version < Paradox4 ? 0 : LittleEndianAt<quint16>(m_header, CodePageAt);
-        m_codePage = CodePage(number != 0 ? number : CodePage::Dos);
+        m_codePage = CodePage(number != 0 ? number : DosCodePage);
     }
 
     /// Answers their names.
@@ -73,7 +73,7 @@ private:
     {
         const int count = LittleEndianAt<quint16>(m_header, FieldCountAt);
         if (count == 0)
-            throw DamagedDatabase();
+            throw DamagedFile();
         qint64 at = m_version < Paradox4 ? OldFieldsAt : FieldsAt;
         for (int i = 0; i < count; ++i, at += 2)
             m_fields.push_back({ByteAt(m_header, at), ByteAt(m_header, at + 1)});
@@ -104,7 +104,7 @@ private:
             const int size =
                 lastRecordAt < 0 ? 0 : (lastRecordAt / m_recordSize + 1) * m_recordSize;
             if (visited.contains(number) || BlockHeaderSize + size > blockSize)
-                throw DamagedDatabase();
+                throw DamagedFile();
             visited.insert(number);
             blocks.push_back(Slice(block, BlockHeaderSize, size));
             number = LittleEndianAt<quint16>(block);
@@ -118,7 +118,7 @@ private:
         record.reserve(m_fields.size());
         for (const ParadoxField field : m_fields) {
             if (field.Size() == 0)
-                throw DamagedDatabase();
+                throw DamagedFile();
             record.push_back(
                 ParadoxValue(field, Slice(bytes, 0, field.Size()), m_memos, m_codePage));
             bytes = bytes.sliced(field.Size());

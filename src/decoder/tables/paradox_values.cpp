@@ -1,6 +1,6 @@
 #include "decoder/tables/paradox_values.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 #include "decoder/tables/code_page.h"
 
 #include <algorithm>
@@ -138,7 +138,7 @@ Value ParadoxValue(ParadoxField field, QByteArrayView bytes, QByteArrayView memo
     case Bytes:
         return BinaryPlaceholder();
     default:
-        throw DamagedDatabase();
+        throw DamagedFile();
     }
 }
 

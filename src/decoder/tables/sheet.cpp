@@ -1,6 +1,6 @@
 #include "decoder/tables/sheet.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/refusal.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ QStringList Headings(const Record &row)
 void Sheet::Set(int row, int column, Value value)
 {
     if (row < 0 || row >= RowLimit || column < 0 || column >= ColumnLimit)
-        throw DamagedDatabase();
+        throw DamagedFile();
     if (!IsNull(value))
         m_cells[{row, column}] = std::move(value);
 }

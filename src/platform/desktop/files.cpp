@@ -1,5 +1,6 @@
 #include "platform/desktop/files.h"
 
+#include "base/code_page.h"
 #include "platform/desktop/failure.h"
 #include "platform/desktop/paths.h"
 
@@ -13,20 +14,6 @@ namespace {
 
 // Far above any text or document of a show, and far below what would exhaust the memory.
 constexpr qint64 LargestFile = qint64(256) * 1024 * 1024;
-
-QString DecodeWindows1252(const QByteArray &bytes)
-{
-    // The code page is Latin-1 but for these 32 characters, from 0x80 on.
-    constexpr QStringView Differences = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
-                                        u"\u0090‘’“”•–—˜™š›œ\u009DžŸ";
-    QString text = QString::fromLatin1(bytes.constData(), bytes.size());
-    for (QChar &character : text) {
-        const int index = character.unicode() - 0x80;
-        if (index >= 0 && index < Differences.size())
-            character = Differences[index];
-    }
-    return text;
-}
 
 Failure FileFailure(const QFileDevice &file)
 {
@@ -49,7 +36,7 @@ QString DecodeText(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
-    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+    return utf8.hasError() ? DecodeCodePage(bytes, WesternCodePage) : text;
 }
 
 QByteArray ReadFile(const QString &path)

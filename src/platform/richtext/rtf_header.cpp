@@ -10,7 +10,7 @@ namespace vantrell {
 namespace {
 
 constexpr RtfWord<int> DocumentCodePages[] = {
-    {"mac", MacintoshCodePage}, {"pc", 437}, {"pca", 850}};
+    {"mac", MacintoshCodePage}, {"pc", DosCodePage}, {"pca", DosWesternCodePage}};
 
 constexpr RtfWord<QFont::StyleHint> FontFamilies[] = {{"froman", QFont::Serif},
                                                       {"fswiss", QFont::SansSerif},

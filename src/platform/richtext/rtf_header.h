@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/richtext/code_pages.h"
+#include "base/code_page.h"
+#include "platform/richtext/character_sets.h"
 
 #include <QBrush>
 #include <QFont>

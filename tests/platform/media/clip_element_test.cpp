@@ -1,4 +1,5 @@
 #include "platform/media/clip_element.h"
+#include "support/bytes.h"
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/waiting.h"
@@ -7,7 +8,6 @@
 #include "support/scratch_folder.h"
 
 #include <QSignalSpy>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -20,34 +20,31 @@ namespace {
 
 QByteArray Atom(const QByteArray &id, const QByteArray &content)
 {
-    QByteArray size(4, 0);
-    qToBigEndian<quint32>(content.size() + 8, size.data());
-    return size + id + content;
+    return BigEndian<quint32>(content.size() + 8) + id + content;
 }
 
 /// A mov file of one frame, 32 by 16 with a red top and a blue bottom, marked as turned clockwise.
 QByteArray TurnedMovie()
 {
-    const auto hex = QByteArray::fromHex;
     const auto zeros = [](int count) { return QByteArray(count, 0); };
-    const QByteArray frame = hex("ff0000").repeated(32 * 8) + hex("0000ff").repeated(32 * 8);
-    const QByteArray timing = zeros(12) + hex("0000000a 00000001");
-    const QByteArray straight = hex("00010000") + zeros(12) + hex("00010000") + zeros(12);
-    const QByteArray turned = zeros(4) + hex("00010000 00000000 ffff0000") + zeros(16);
-    const QByteArray oneEntry = hex("00000000 00000001");
+    const QByteArray frame = Hex("ff0000").repeated(32 * 8) + Hex("0000ff").repeated(32 * 8);
+    const QByteArray timing = zeros(12) + Hex("0000000a 00000001");
+    const QByteArray straight = Hex("00010000") + zeros(12) + Hex("00010000") + zeros(12);
+    const QByteArray turned = zeros(4) + Hex("00010000 00000000 ffff0000") + zeros(16);
+    const QByteArray oneEntry = Hex("00000000 00000001");
 
-    const QByteArray format = zeros(24) + hex("0020 0010") + zeros(46) + hex("0018 ffff");
+    const QByteArray format = zeros(24) + Hex("0020 0010") + zeros(46) + Hex("0018 ffff");
     const QByteArray table = Atom("stsd", oneEntry + Atom("raw ", format))
-                             + Atom("stts", oneEntry + hex("00000001 00000001"))
-                             + Atom("stsc", oneEntry + hex("00000001 00000001 00000001"))
-                             + Atom("stsz", hex("00000000 00000600 00000001"))
-                             + Atom("stco", oneEntry + hex("00000008"));
+                             + Atom("stts", oneEntry + Hex("00000001 00000001"))
+                             + Atom("stsc", oneEntry + Hex("00000001 00000001 00000001"))
+                             + Atom("stsz", Hex("00000000 00000600 00000001"))
+                             + Atom("stco", oneEntry + Hex("00000008"));
     const QByteArray media = Atom("mdhd", timing + zeros(4))
                              + Atom("hdlr", zeros(8) + "vide" + zeros(12))
                              + Atom("minf", Atom("stbl", table));
     const QByteArray track =
-        Atom("tkhd", zeros(40) + turned + hex("40000000 00200000 00100000")) + Atom("mdia", media);
-    const QByteArray header = timing + zeros(16) + straight + hex("40000000") + zeros(28);
+        Atom("tkhd", zeros(40) + turned + Hex("40000000 00200000 00100000")) + Atom("mdia", media);
+    const QByteArray header = timing + zeros(16) + straight + Hex("40000000") + zeros(28);
     return Atom("mdat", frame) + Atom("moov", Atom("mvhd", header) + Atom("trak", track));
 }
 

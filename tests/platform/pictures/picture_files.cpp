@@ -7,11 +7,6 @@
 
 namespace vantrell {
 
-QByteArray Hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
-
 QByteArray Encoded(const QImage &picture, const char *format)
 {
     QBuffer buffer;

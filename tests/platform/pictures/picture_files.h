@@ -1,14 +1,13 @@
 #pragma once
 
+#include "support/bytes.h"
+
 #include <QByteArray>
 #include <QImage>
 
 #include <stop_token>
 
 namespace vantrell {
-
-/// The bytes that hexadecimal digits spell; blanks between them are passed over.
-QByteArray Hex(const char *digits);
 
 /// A picture as a file in a format that Qt writes.
 QByteArray Encoded(const QImage &picture, const char *format);

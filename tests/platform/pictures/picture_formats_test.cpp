@@ -35,9 +35,8 @@ QByteArray Psd(const char *header, const QByteArray &rest)
 
 QByteArray Ioca(const char *size, const char *encodingAndDepth, const QByteArray &data)
 {
-    const char length[] = {char(data.size() >> 8), char(data.size())};
     return Hex("7000 9101ff 9409 00 0000 0000") + Hex(size) + Hex(encodingAndDepth) + Hex("fe92")
-           + QByteArray(length, 2) + data + Hex("9300 7100");
+           + BigEndian<quint16>(data.size()) + data + Hex("9300 7100");
 }
 
 QByteArray InFields(const QByteArray &segment)

@@ -1,4 +1,5 @@
 #include "platform/richtext/rtf_reader.h"
+#include "support/bytes.h"
 
 #include "platform/richtext/rich_text_box.h"
 #include "support/printers.h"
@@ -6,7 +7,6 @@
 #include "support/scratch_folder.h"
 
 #include <QBuffer>
-#include <QDataStream>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -31,14 +31,9 @@ QByteArray RedImage(const char *format)
     return buffer.data();
 }
 
-QByteArray Words(const QList<int> &words)
+QByteArray Words(std::initializer_list<qint64> words)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (const int word : words)
-        out << quint16(word);
-    return bytes;
+    return LittleEndian<quint16>(words);
 }
 
 QByteArray Record(int function, const QByteArray &parameters)

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/failure.h"
 #include "platform/tables/database.h"
+#include "support/bytes.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 #include "support/table_fixtures.h"
@@ -33,16 +34,6 @@ inline std::string Shown(const Database &database, const QString &source)
 inline auto FailsWith(const std::string &words)
 {
     return testing::AllOf(testing::StartsWith("failed: "), testing::HasSubstr(words));
-}
-
-inline QByteArray Hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
-
-inline QByteArray Patched(QByteArray bytes, qsizetype offset, const QByteArray &patch)
-{
-    return bytes.replace(offset, patch.size(), patch);
 }
 
 } // namespace vantrell

@@ -1,13 +1,12 @@
 #include "decoder/tables/sql/query.h"
 
+#include "base/owned.h"
 #include "decoder/refusal.h"
 #include "decoder/tables/sql/expression.h"
 #include "decoder/tables/sql/sqlite_values.h"
 #include "decoder/tables/sql/translation.h"
 
 #include <sqlite3.h>
-
-#include <memory>
 
 namespace vantrell::decoder {
 
@@ -107,7 +106,7 @@ public:
     }
 
 private:
-    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+    using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
     void Check(bool succeeded) const
     {
@@ -120,7 +119,7 @@ private:
         sqlite3_stmt *statement = nullptr;
         Check(sqlite3_prepare_v2(m_connection.get(), sql.toUtf8(), -1, &statement, nullptr)
               == SQLITE_OK);
-        return {statement, sqlite3_finalize};
+        return Statement(statement);
     }
 
     /// Answers whether there is a record to read.
@@ -133,7 +132,7 @@ private:
 
     void Execute(const QString &sql) const { Step(Prepare(sql)); }
 
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_connection{nullptr, sqlite3_close};
+    Owned<sqlite3, sqlite3_close> m_connection;
 };
 
 // SQLite gives every table a row number under three names, which no user's table has.

@@ -1,6 +1,6 @@
 #include "decoder/tables/sql/sqlite_values.h"
 
-#include "decoder/tables/byte_reader.h"
+#include "decoder/byte_reader.h"
 #include "decoder/tables/sql/conversions.h"
 #include "decoder/tables/sql/expression.h"
 #include "decoder/tables/sql/functions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media/plugin/owned.h"
+#include "base/owned.h"
 
 #include <QImage>
 

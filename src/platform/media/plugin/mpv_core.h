@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/owned.h"
 #include "platform/media/playback.h"
-#include "platform/media/plugin/owned.h"
 #include "platform/media/plugin/pcm_stream.h"
 
 #include <QByteArray>

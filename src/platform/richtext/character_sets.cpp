@@ -1,6 +1,6 @@
-#include "platform/richtext/code_pages.h"
+#include "platform/richtext/character_sets.h"
 
-#include <QStringDecoder>
+#include "base/code_page.h"
 
 #include <utility>
 
@@ -8,28 +8,25 @@ namespace vantrell {
 
 namespace {
 
-constexpr int Utf8CodePage = 65001;
-
 constexpr std::pair<int, int> CharacterSets[] = {
-    {0, WesternCodePage}, {77, MacintoshCodePage},
-    {128, 932},           {129, 949},
-    {134, 936},           {136, 950},
-    {161, 1253},          {162, 1254},
-    {163, 1258},          {177, 1255},
-    {178, 1256},          {186, 1257},
-    {204, 1251},          {222, 874},
-    {238, 1250},          {254, 437},
-    {255, 850},
+    {0, WesternCodePage},
+    {77, MacintoshCodePage},
+    {128, 932},
+    {129, 949},
+    {134, 936},
+    {136, 950},
+    {161, 1253},
+    {162, 1254},
+    {163, 1258},
+    {177, 1255},
+    {178, 1256},
+    {186, 1257},
+    {204, 1251},
+    {222, 874},
+    {238, 1250},
+    {254, DosCodePage},
+    {255, DosWesternCodePage},
 };
-
-QByteArray NameOfCodePage(int codePage)
-{
-    if (codePage == MacintoshCodePage)
-        return "macintosh";
-    if (codePage == Utf8CodePage)
-        return "UTF-8";
-    return "windows-" + QByteArray::number(codePage);
-}
 
 QChar GreekOrMathematicalSign(uchar code)
 {
@@ -71,15 +68,6 @@ std::optional<int> CodePageOfCharacterSet(int characterSet)
             return codePage;
     }
     return std::nullopt;
-}
-
-QString DecodeCodePage(const QByteArray &bytes, int codePage)
-{
-    QStringDecoder decoder(NameOfCodePage(codePage).constData());
-    if (decoder.isValid())
-        return decoder(bytes);
-    return codePage == WesternCodePage ? QString::fromLatin1(bytes)
-                                       : DecodeCodePage(bytes, WesternCodePage);
 }
 
 bool IsSymbolFont(const QString &fontName)

@@ -7,7 +7,14 @@ namespace vantrell {
 template <auto Release>
 struct Releaser
 {
-    void operator()(auto *object) const { Release(object); }
+    void operator()(auto *object) const
+    {
+        // FFmpeg's functions take the pointer's address, in order to clear it.
+        if constexpr (requires { Release(object); })
+            Release(object);
+        else
+            Release(&object);
+    }
 };
 
 /// Owns an object of a C library, and hands it to the library's function for releasing it.
