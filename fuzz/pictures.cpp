@@ -1,12 +1,19 @@
 #include "decoder/pictures/codec_reader.h"
 #include "decoder/pictures/ioca.h"
-#include "decoder/pictures/pict_bitmaps.h"
+#include "decoder/pictures/pict_reader.h"
 #include "decoder/pictures/psd_reader.h"
 #include "decoder/refusal.h"
+#include "support/gui.h"
 
 #include <cstdint>
 
 using namespace vantrell::decoder;
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    vantrell::StartOffscreenGui(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -17,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         else if (bytes.startsWith("DanM"))
             ReadMsp(bytes);
         else if (bytes.startsWith("PI")) // in place of the size, which nothing reads
-            ReadPictBitmaps(PictContent(bytes));
+            ReadPictContent(PictContent(bytes));
         else
             RewrapIoca(bytes);
     } catch (const Refusal &) {

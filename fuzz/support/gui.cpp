@@ -2,6 +2,12 @@
 
 #include <QGuiApplication>
 
+// The leak checker cannot follow fontconfig's pointers, which it stores as offsets.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+
 namespace vantrell {
 
 void StartOffscreenGui(int &argc, char **argv)

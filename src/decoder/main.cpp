@@ -6,7 +6,6 @@
 #include "decoder/wire/picture_wire.h"
 #include "decoder/wire/table_wire.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -45,8 +44,7 @@ int main(int argc, char *argv[])
     QFile output;
     decoder::ReserveStandardOutput(output);
 
-    const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList arguments(argv, argv + argc);
     try {
         const QByteArray answer = RunJob(arguments.value(1), arguments.mid(2), ReadInput());
         return Finish(output, wire::Answered, answer);

@@ -2,6 +2,7 @@
 
 #include "decoder/pictures/blank_pictures.h"
 #include "decoder/pictures/pack_bits.h"
+#include "decoder/pictures/pict_geometry.h"
 #include "decoder/wire/picture_wire.h"
 
 #include <bit>
@@ -24,13 +25,10 @@ QRgb FromFiveBitChannels(quint16 pixel)
 
 } // namespace
 
-QRect TakePictRectangle(Cursor &cursor)
+QRgb TakePictColor(Cursor &cursor)
 {
-    const int top = qint16(cursor.TakeNumber(2));
-    const int left = qint16(cursor.TakeNumber(2));
-    const int bottom = qint16(cursor.TakeNumber(2));
-    const int right = qint16(cursor.TakeNumber(2));
-    return {left, top, right - left, bottom - top};
+    const QByteArrayView words = cursor.Take(6);
+    return qRgb(words[0], words[2], words[4]);
 }
 
 PictRaster::PictRaster(Cursor &cursor, bool isDirect)
@@ -80,8 +78,7 @@ void PictRaster::TakePalette(Cursor &cursor)
     m_palette.fill(qRgb(0, 0, 0), 256);
     for (quint32 entry = 0; entry <= last; ++entry) {
         const quint32 index = cursor.TakeNumber(2);
-        const QByteArrayView color = cursor.Take(6);
-        m_palette[quint8(isInOrder ? entry : index)] = qRgb(color[0], color[2], color[4]);
+        m_palette[quint8(isInOrder ? entry : index)] = TakePictColor(cursor);
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace vantrell::decoder {
 
-QRect TakePictRectangle(Cursor &cursor);
+QRgb TakePictColor(Cursor &cursor);
 
 /// One bitmap of a PICT file. Its description and its rows lie apart, so reading takes two steps.
 /// Both throw Refusal.

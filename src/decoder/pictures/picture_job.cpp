@@ -4,12 +4,13 @@
 #include "decoder/pictures/codec_reader.h"
 #include "decoder/pictures/ioca.h"
 #include "decoder/pictures/magick_reader.h"
-#include "decoder/pictures/pict_bitmaps.h"
+#include "decoder/pictures/pict_reader.h"
 #include "decoder/pictures/postscript_reader.h"
 #include "decoder/pictures/psd_reader.h"
 #include "decoder/refusal.h"
 #include "decoder/wire/picture_wire.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QTransform>
 
@@ -32,14 +33,24 @@ QImage ReadPhotoCd(const QByteArray &bytes)
     return ReadWithCodec("photocd", bytes).transformed(QTransform().rotate(-90 * quarterTurns));
 }
 
+/// Setting text takes an application for its fonts, but neither a display nor the desktop's theme.
+QGuiApplication OffscreenApplication()
+{
+    static int argumentCount = 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    return QGuiApplication(argumentCount, nullptr);
+}
+
 QImage ReadPict(const QByteArray &bytes)
 {
+    const QGuiApplication application = OffscreenApplication();
     const QByteArray content = PictContent(bytes);
     try {
-        return ReadPictBitmaps(content);
+        return ReadPictContent(content);
     } catch (const Refusal &) {
-        // The libraries lose or misplace some bitmaps, but they read an embedded JPEG and pass
-        // over shapes and text. Where that leaves nothing, GraphicsMagick answers black.
+        // The libraries lose shapes, texts and some bitmaps, but they read an embedded JPEG.
+        // Where nothing is left, GraphicsMagick answers black.
         const QByteArray whole = QByteArray(PictBlockSize, 0) + content;
         const QImage picture = ReadWithMagick("PICT", whole);
         return IsAllBlack(picture) ? ReadWithCodec("qdraw", whole) : picture;

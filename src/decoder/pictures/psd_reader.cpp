@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
 
 namespace vantrell::decoder {
 
 namespace {
 
-enum Mode { Bitmap = 0, Gray = 1, Indexed = 2, Rgb = 3, Cmyk = 4, Duotone = 8 };
+enum Mode { Bitmap = 0, Gray = 1, Indexed = 2, Rgb = 3, Cmyk = 4, Duotone = 8, Lab = 9 };
 
 constexpr qsizetype PaletteColors = 256;
 
@@ -29,7 +31,8 @@ struct Document
     int LayerCount = 0;     ///< negative when the layers leave parts transparent
 
     qsizetype RowSize() const { return (Width * Depth + 7) / 8; }
-    int ColorChannels() const { return ColorMode == Cmyk ? 4 : ColorMode == Rgb ? 3 : 1; }
+    bool HasThreeColors() const { return ColorMode == Rgb || ColorMode == Lab; }
+    int ColorChannels() const { return ColorMode == Cmyk ? 4 : HasThreeColors() ? 3 : 1; }
 
     // Beside layers that cover everything, a further channel is only a stored selection.
     bool HasAlpha() const { return Channels > ColorChannels() && LayerCount <= 0; }
@@ -69,8 +72,8 @@ bool IsReadable(const Document &document)
     const int mode = document.ColorMode;
     const int depth = document.Depth;
     return wire::IsAcceptableSize(document.Width, document.Height)
-           && (mode <= Cmyk || mode == Duotone)
-           && (mode == Bitmap ? depth == 1 : depth == 8 || depth == 16)
+           && (mode <= Cmyk || mode == Duotone || mode == Lab)
+           && (mode == Bitmap ? depth == 1 : depth == 8 || depth == 16 || depth == 32)
            && (mode != Indexed || document.Palette.size() >= 3 * PaletteColors)
            && document.Channels >= document.ColorChannels();
 }
@@ -93,14 +96,47 @@ QByteArray ReadPlanes(Cursor &file, const Document &document)
     return planes;
 }
 
-Samples SamplesAt(const Document &document, const QByteArray &planes, qsizetype x, qsizetype y)
+/// An amount of light from 0 to 1 as a channel of sRGB.
+int ChannelOfLight(double light)
+{
+    if (!(light > 0))
+        return 0;
+    const double curved =
+        light < 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+    return qRound(255 * std::min(curved, 1.0));
+}
+
+QRgb ColorOfLab(int lightness, int a, int b, int alpha)
+{
+    const auto linear = [](double t) { return t > 6.0 / 29 ? t * t * t : (116 * t - 16) / 903.3; };
+    const double middle = (lightness / 2.55 + 16) / 116;
+    const double x = 0.9642 * linear(middle + (a - 128) / 500.0);
+    const double y = linear(middle);
+    const double z = 0.8249 * linear(middle - (b - 128) / 200.0);
+    return qRgba(ChannelOfLight(3.1339 * x - 1.6169 * y - 0.4906 * z),
+                 ChannelOfLight(-0.9788 * x + 1.9161 * y + 0.0335 * z),
+                 ChannelOfLight(0.0719 * x - 0.2290 * y + 1.4052 * z), alpha);
+}
+
+int SampleAt(const Document &document, QByteArrayView row, qsizetype x, bool isAlpha)
+{
+    const qsizetype offset = x * document.Depth / 8;
+    if (document.Depth == 1)
+        return row[offset] & (0x80 >> x % 8) ? 0 : 255;
+    if (document.Depth < 32)
+        return quint8(row[offset]);
+    const float amount = BigEndianAt<float>(row, offset);
+    return isAlpha && amount > 0 && amount < 1 ? qRound(255 * amount) : ChannelOfLight(amount);
+}
+
+Samples SamplesAt(const Document &document, QByteArrayView planes, qsizetype x, qsizetype y)
 {
     Samples samples;
     samples.fill(255);
     for (int channel = 0; channel < document.UsedChannels(); ++channel) {
         const qsizetype row = (channel * document.Height + y) * document.RowSize();
-        const quint8 byte = planes[row + x * document.Depth / 8];
-        samples[channel] = document.Depth > 1 ? byte : byte & (0x80 >> x % 8) ? 0 : 255;
+        samples[channel] =
+            SampleAt(document, planes.sliced(row), x, channel == document.ColorChannels());
     }
     return samples;
 }
@@ -114,6 +150,8 @@ QRgb ColorOf(const Document &document, const Samples &samples)
         return qRgba(first, second, third, fourth);
     case Cmyk: // stored as the light that each ink lets through
         return qRgba(first * fourth / 255, second * fourth / 255, third * fourth / 255, fifth);
+    case Lab:
+        return ColorOfLab(first, second, third, fourth);
     case Indexed:
         return qRgba(palette[first], palette[PaletteColors + first],
                      palette[2 * PaletteColors + first], second);
@@ -122,7 +160,15 @@ QRgb ColorOf(const Document &document, const Samples &samples)
     }
 }
 
-/// Layers are flattened onto white, which would show as a fringe on any other ground.
+/// Most programs flatten layers onto white, and then no channel is darker than that white alone.
+bool LiesOnWhite(QRgb color)
+{
+    constexpr int RoundingSlack = 8;
+    const int darkest = std::min({qRed(color), qGreen(color), qBlue(color)});
+    return qAlpha(color) == 0 || darkest + RoundingSlack >= 255 - qAlpha(color);
+}
+
+/// The white would show as a fringe on any other ground.
 QRgb WithoutWhiteGround(QRgb color)
 {
     const int alpha = qAlpha(color);
@@ -141,13 +187,13 @@ QImage ReadPsd(const QByteArray &bytes)
     const QByteArray planes = ReadPlanes(file, document);
 
     QImage picture(int(document.Width), int(document.Height), QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (qsizetype x = 0; x < document.Width; ++x) {
-            const QRgb color = ColorOf(document, SamplesAt(document, planes, x, y));
-            row[x] = document.LayerCount < 0 ? WithoutWhiteGround(color) : color;
-        }
-    }
+    const std::span pixels(reinterpret_cast<QRgb *>(picture.bits()),
+                           picture.sizeInBytes() / sizeof(QRgb));
+    for (qsizetype i = 0; i < std::ssize(pixels); ++i)
+        pixels[i] =
+            ColorOf(document, SamplesAt(document, planes, i % document.Width, i / document.Width));
+    if (document.LayerCount < 0 && std::all_of(pixels.begin(), pixels.end(), LiesOnWhite))
+        std::transform(pixels.begin(), pixels.end(), pixels.begin(), WithoutWhiteGround);
     return picture;
 }
 

@@ -48,14 +48,17 @@ void DocumentBuilder::Finish(const Formats &formats)
 
 void DocumentBuilder::Write(QTextCursor &cursor, const Paragraph &paragraph, bool inNewBlock)
 {
+    if (m_guard.IsFull())
+        return;
     if (inNewBlock) {
         cursor.insertBlock(paragraph.Format.Block, paragraph.Format.Mark);
     } else {
         cursor.setBlockFormat(paragraph.Format.Block);
         cursor.mergeBlockCharFormat(paragraph.Format.Mark);
     }
+    m_guard.BeginParagraph(cursor);
     for (const Run &run : paragraph.Runs)
-        cursor.insertText(run.Text, run.Format);
+        m_guard.Insert(cursor, run.Text, run.Format);
 }
 
 void DocumentBuilder::WriteParagraphs()

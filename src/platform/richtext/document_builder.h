@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/richtext/layout_guard.h"
 #include "platform/richtext/rtf_row_layout.h"
 
 #include <QTextCursor>
@@ -48,12 +49,13 @@ private:
         RtfRowLayout Layout;
     };
 
-    static void Write(QTextCursor &cursor, const Paragraph &paragraph, bool inNewBlock);
+    void Write(QTextCursor &cursor, const Paragraph &paragraph, bool inNewBlock);
     void WriteParagraphs();
     void WriteTable();
     QTextTableFormat TableFormat(const Row &row) const;
 
     QTextCursor m_cursor;
+    LayoutGuard m_guard;
     bool m_blockIsUsed = false;
     QList<Run> m_runs;
     QList<Paragraph> m_paragraphs;

@@ -8,7 +8,7 @@ namespace vantrell {
 
 namespace {
 
-// A larger size counts as damage: a few pages of it are more than Qt can lay out.
+// A larger size counts as damage.
 constexpr int LargestHalfPoints = 1000;
 
 /// A property of a format, and its value while a switch is on.

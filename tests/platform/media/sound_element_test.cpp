@@ -1,4 +1,5 @@
 #include "platform/media/sound_element.h"
+#include "support/bytes.h"
 
 #include "platform/desktop/failure.h"
 #include "platform/desktop/waiting.h"
@@ -61,8 +62,10 @@ TEST_F(SoundElementTest, KeepsRealTimeWithoutADevice)
 
 TEST_F(SoundElementTest, RefusesWhatCannotBePlayed)
 {
-    for (const QByteArray &bytes : {QByteArray("MThd and then nonsense"), MidiFile(1s).left(20),
-                                    RmiFile(1s).left(20), WaveFile(0ms), WaveFile(1s).left(20)})
+    const QByteArray lacksSecondTrack = Patched(MidiFile(1s), 8, Hex("0001 0002"));
+    for (const QByteArray &bytes :
+         {QByteArray("MThd and then nonsense"), lacksSecondTrack, MidiFile(1s).left(20),
+          RmiFile(1s).left(20), WaveFile(0ms), WaveFile(1s).left(20)})
         EXPECT_THROW(m_sound->Open(m_folder.Write("sound", bytes)), Failure) << bytes.toStdString();
     EXPECT_TRUE(EverythingWindsDown());
     EXPECT_EQ(m_ends.count(), 0);

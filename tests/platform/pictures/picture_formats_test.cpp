@@ -83,11 +83,18 @@ TEST(PictureFormats, PsdGivesItsFlattenedPicture)
     const QByteArray planes = Hex("0000 ffff c000 c000 4000");
     ExpectSketches({
         {"layers.psd", Psd(rgba, Hex("00000006 00000002 ffff") + planes), "r."},
+        {"unmixed.psd", Psd(rgba, Hex("00000006 00000002 ffff 0000 a0a0 0000 0000 4040")), "rr"},
         {"selection.psd", Psd(rgba, Hex("00000006 00000002 0001") + planes), "wr"},
         {"cmyk.psd",
          Psd("0004 00000001 00000002 0008 0004", QByteArray(14, 0) + Hex("00ff ffff ffff ff00")),
          "ck"},
         {"deep.psd", Psd("0001 00000001 00000002 0010 0001", QByteArray(14, 0) + Hex("ff00 00ff")),
+         "wk"},
+        {"lab.psd",
+         Psd("0003 00000001 00000003 0008 0009", QByteArray(14, 0) + Hex("8a4bff d1c480 c61080")),
+         "rbw"},
+        {"float.psd",
+         Psd("0001 00000001 00000002 0020 0001", QByteArray(14, 0) + Hex("3e800000 3e000000")),
          "wk"},
         {"packed.psd",
          Psd("0001 00000001 00000004 0008 0001", QByteArray(12, 0) + Hex("0001 0005 80 feff 0000")),
@@ -118,7 +125,7 @@ TEST(PictureFormats, EpsIsDrawnOnATransparentGround)
           "rr../rr.."}});
 }
 
-TEST(PictureFormats, PictGivesItsBitmapsButNoBlackStandInForShapes)
+TEST(PictureFormats, PictGivesItsBitmaps)
 {
     const QByteArray frame = Hex("0005 0010 0006 0014");
     const QByteArray old = Hex("0000") + frame + Hex("1101 01 000a") + frame;
@@ -144,8 +151,36 @@ TEST(PictureFormats, PictGivesItsBitmapsButNoBlackStandInForShapes)
          "mmm."},
         {"plain.pct", direct("8010", "0002", "0020 0003", "ff0000 00ff00 0000ff ffffff"), "rgbw"},
     });
-    EXPECT_NE(LoadFailure(ScratchFolder().Write("oval.pct", old + Hex("50") + frame + Hex("ff"))),
-              "");
+}
+
+TEST(PictureFormats, PictDrawsItsShapesAndTexts)
+{
+    const auto pict = [](const char *size, const char *operations) {
+        return Hex("0000 00000000") + Hex(size) + Hex("1101") + Hex(operations) + Hex("ff");
+    };
+    const char *size = "0003 0004";
+    ExpectSketches({
+        {"framed.pct", pict(size, "0e 000000cd 31 00000000 00030004 0e 00000199 38"),
+         "bbbb/brrb/bbbb"},
+        {"lines.pct", pict(size, "22 00000000 0200 23 0002 22 00020000 0000"), "kkkw/wwkw/kwkw"},
+        {"pattern.pct", pict(size, "0a aa55aa55aa55aa55 1b 0000ffff0000 34 00000000 00020004"),
+         "kgkg/gkgk/wwww"},
+        {"wedge.pct", pict(size, "61 fff0fff2 00120012 0000 005a 33 00020000 00030001"),
+         "wwkk/wwww/kwww"},
+        {"polygon.pct",
+         pict(size, "0c 0010 0000 71 001a 0000000000000000 00000010 00000012 00010012 00010010"),
+         "kkww/wwww/wwww"},
+        {"clipped.pct",
+         pict(size, "01 0024 00000000 00030004 0000 0000 0003 7fff 0001 0001 0003 7fff 0002 0000 "
+                    "0001 7fff 7fff 31 00000000 00030004"),
+         "kkkw/kwww/wwww"},
+    });
+    const ScratchFolder folder;
+    const QString letter = Sketch(
+        LoadPicture(folder.Write("text.pct", pict("0028 0028", "0d 0028 0401 28 00240000 014d"))));
+    EXPECT_GT(letter.count('k'), 100);
+    EXPECT_GT(letter.count('w'), 100);
+    EXPECT_NE(LoadFailure(folder.Write("unknown.pct", pict(size, "d0 00000000"))), "");
 }
 
 TEST(PictureFormats, MetafileSetsItsText)

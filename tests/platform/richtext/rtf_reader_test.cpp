@@ -114,6 +114,20 @@ TEST_F(RtfReader, ReadsTheText)
     }
 }
 
+TEST_F(RtfReader, SparesTheLayoutWhatWouldFreezeIt)
+{
+    const QByteArray endless = QByteArray("twelve ").repeated(2000) + QByteArray(20000, 'x');
+    Load(endless);
+    EXPECT_TRUE(m_box.Text().remove("\r\n") == endless);
+    EXPECT_EQ(m_box.Text().count("twelve \r\n"), 1);
+    EXPECT_EQ(m_box.Text().count("x\r\nx"), 1);
+
+    m_box.show();
+    Load(R"(\fs1000\sl24000\slmult1 )" + QByteArray("tall\\par ").repeated(1000));
+    EXPECT_TRUE(m_box.Text().startsWith("tall\r\ntall"));
+    EXPECT_LT(m_box.document()->size().height(), 8'000'000);
+}
+
 TEST_F(RtfReader, TellsRtfFromOtherFiles)
 {
     LoadFile("\xEF\xBB\xBF\r\n{\\rtf1 text}");

@@ -128,6 +128,17 @@ QString ItemSql(const Item &item, qsizetype index)
     return ValueSql(*item.Value) + " AS " + Quoted(name);
 }
 
+QString LimitSql(const Selection &selection, const QString &unlimited)
+{
+    if (!selection.Top)
+        return {};
+    const QString top = QString::number(*selection.Top);
+    if (!selection.TopIsPercent)
+        return " LIMIT " + top;
+    // A part of a record counts as a whole one.
+    return " LIMIT (SELECT (count(*) * " + top + " + 99) / 100 FROM (" + unlimited + "))";
+}
+
 } // namespace
 
 Source Source::JoinedTo(const QString &words, const Source &other) const
@@ -157,8 +168,7 @@ QString SelectionSql(const Selection &selection)
     sql += Clause(" GROUP BY ", GroupsSql(selection));
     if (selection.Having)
         sql += " HAVING " + ConditionSql(*selection.Having);
-    sql += OrderSql(selection.Order);
-    return selection.Top ? sql + " LIMIT " + QString::number(*selection.Top) : sql;
+    return sql + OrderSql(selection.Order) + LimitSql(selection, sql);
 }
 
 QString OrderSql(const std::vector<Selection::SortKey> &order)

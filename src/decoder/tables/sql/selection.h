@@ -38,6 +38,7 @@ struct Selection
 
     Duplicates Keep = All;
     std::optional<int> Top;
+    bool TopIsPercent = false;
     std::vector<Item> Items;
     Source From;
     std::optional<Expression> Where;

@@ -84,8 +84,7 @@ private:
 
         if (m_tokens.Peek(1).Kind == Token::Number && m_tokens.Accept("top")) {
             selection.Top = ToInteger(m_tokens.Take().Content);
-            if (m_tokens.Sees("percent"))
-                throw m_tokens.Unexpected();
+            selection.TopIsPercent = m_tokens.Accept("percent");
         }
     }
 

@@ -62,10 +62,10 @@ MidiSong::MidiSong(QByteArray midiData)
     LoadSoundFont();
     Rewind();
     // The player reads its song only when the first sound is asked for, and takes any garbage
-    // for a song of no length.
+    // for a song of no length. One that is cut off in a later track it just does not play.
     Synthesize();
     m_lastTick = fluid_player_get_total_ticks(m_player.get());
-    if (m_lastTick <= 0)
+    if (m_lastTick <= 0 || !IsPlaying())
         throw Failure("The MIDI file is damaged or empty.");
 }
 
@@ -81,9 +81,13 @@ void MidiSong::Rewind()
 QByteArray MidiSong::NextPiece()
 {
     // The player itself reports the end only seconds after the last tick.
-    const bool isOver = fluid_player_get_current_tick(m_player.get()) >= m_lastTick
-                        || fluid_player_get_status(m_player.get()) != FLUID_PLAYER_PLAYING;
+    const bool isOver = fluid_player_get_current_tick(m_player.get()) >= m_lastTick || !IsPlaying();
     return isOver ? QByteArray() : Synthesize();
+}
+
+bool MidiSong::IsPlaying() const
+{
+    return fluid_player_get_status(m_player.get()) == FLUID_PLAYER_PLAYING;
 }
 
 void MidiSong::LoadSoundFont()

@@ -26,6 +26,7 @@ public:
     QByteArray NextPiece() override;
 
 private:
+    bool IsPlaying() const;
     void LoadSoundFont();
     QByteArray Synthesize();
 

@@ -57,7 +57,7 @@ constexpr Option CommonOptions[] = {
     // Left to guess, it would take a file for a playlist, and follow that even to the network.
     {"demuxer", "lavf"},
     {"demuxer-lavf-o",
-     "format_whitelist=[avi,mov,mpeg,mpegts,mpegvideo,flic,wav],protocol_whitelist=none"},
+     "format_whitelist=[avi,mov,mpeg,mpegts,mpegvideo,mp3,flic,wav],protocol_whitelist=none"},
 };
 
 constexpr Option StreamOptions[] = {

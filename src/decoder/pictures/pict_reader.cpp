@@ -1,10 +1,10 @@
-#include "decoder/pictures/pict_bitmaps.h"
+#include "decoder/pictures/pict_reader.h"
 
-#include "decoder/byte_reader.h"
+#include "decoder/pictures/pict_geometry.h"
 #include "decoder/pictures/pict_raster.h"
+#include "decoder/pictures/pict_shapes.h"
+#include "decoder/pictures/pict_text.h"
 #include "decoder/wire/picture_wire.h"
-
-#include <QPainter>
 
 #include <utility>
 
@@ -18,6 +18,7 @@ constexpr QByteArrayView Version2("\0\x11\x02\xFF", 4);
 
 enum Opcode : quint32 {
     Clip = 0x01,
+    MoveOrigin = 0x0C,
     Bits = 0x90,
     PackedBits = 0x98,
     DirectBits = 0x9A,
@@ -27,16 +28,11 @@ enum Opcode : quint32 {
     Header = 0xC00,
 };
 
-// The operations that draw nothing, such as choosing a pen, with the size of their data.
-constexpr std::pair<quint32, qsizetype> Settings[] = {
-    {0x00, 0}, {0x02, 8}, {0x03, 2}, {0x04, 1}, {0x05, 2}, {0x07, 4}, {0x08, 2}, {0x09, 8},
-    {0x0A, 8}, {0x0D, 2}, {0x1A, 6}, {0x1B, 6}, {0x1D, 6}, {0x1E, 0}, {0x1F, 6}, {0xA0, 2},
+// What is passed over, such as the finer spacing of text, with the size of its data.
+constexpr std::pair<quint32, qsizetype> Ignored[] = {
+    {0x00, 0}, {0x05, 2}, {0x06, 4}, {0x10, 8},  {0x15, 2}, {0x16, 2}, {0x1C, 0},
+    {0x1D, 6}, {0x1E, 0}, {0x1F, 6}, {0x2D, 10}, {0x2E, 6}, {0xA0, 2},
 };
-
-void SkipRegion(Cursor &cursor)
-{
-    cursor.Take(qsizetype(cursor.TakeNumber(2)) - 2);
-}
 
 /// The extended header lets a picture draw in coordinates finer than its frame.
 void ReadHeader(Cursor header, QPainter &painter)
@@ -49,22 +45,35 @@ void ReadHeader(Cursor header, QPainter &painter)
         painter.setWindow(window);
 }
 
+void ClipTo(const QPainterPath &region, QPainter &painter, Qt::ClipOperation operation)
+{
+    // Some writers of plain bitmaps leave the region at nothing.
+    if (!region.isEmpty())
+        painter.setClipPath(region, operation);
+}
+
 void DrawBitmap(quint32 opcode, Cursor &cursor, QPainter &painter)
 {
+    constexpr quint32 WhiteIsClear = 1;
     const PictRaster raster(cursor, opcode >= DirectBits);
     const QRect source = TakePictRectangle(cursor).translated(-raster.Bounds().topLeft());
     const QRect target = TakePictRectangle(cursor);
-    cursor.Take(2); // the transfer mode
-    if (opcode & InRegion)
-        SkipRegion(cursor);
+    const quint32 mode = cursor.TakeNumber(2);
+    const QPainterPath mask = opcode & InRegion ? TakePictRegion(cursor) : QPainterPath();
     const QImage bitmap = raster.TakeRows(cursor, opcode >= PackedBits);
-    if (!target.isEmpty() && bitmap.rect().intersects(source))
-        painter.drawImage(target, bitmap, source);
+    if (target.isEmpty() || !bitmap.rect().intersects(source))
+        return;
+    painter.save();
+    ClipTo(mask, painter, Qt::IntersectClip);
+    painter.setCompositionMode(mode == WhiteIsClear ? QPainter::CompositionMode_Multiply
+                                                    : QPainter::CompositionMode_Source);
+    painter.drawImage(target, bitmap, source);
+    painter.restore();
 }
 
-qsizetype SizeOfSetting(quint32 opcode)
+qsizetype SizeOfIgnored(quint32 opcode)
 {
-    for (const auto &[known, size] : Settings) {
+    for (const auto &[known, size] : Ignored) {
         if (opcode == known)
             return size;
     }
@@ -79,12 +88,27 @@ void Perform(quint32 opcode, Cursor &cursor, QPainter &painter)
     } else if (opcode == Header) {
         ReadHeader(Cursor(cursor.Take(24)), painter);
     } else if (opcode == Clip) {
-        SkipRegion(cursor);
+        ClipTo(TakePictRegion(cursor), painter, Qt::ReplaceClip);
+    } else if (opcode == MoveOrigin) {
+        painter.translate(-TakePictPoint(cursor).transposed());
     } else if (opcode == LongComment) {
         cursor.Take(2); // its kind
         cursor.Take(cursor.TakeNumber(2));
     } else {
-        cursor.Take(SizeOfSetting(opcode));
+        cursor.Take(SizeOfIgnored(opcode));
+    }
+}
+
+void PerformAll(Cursor &cursor, int opcodeSize, QPainter &painter)
+{
+    PictInks inks;
+    PictShapes shapes(painter, inks);
+    PictText text(painter, inks);
+    for (quint32 opcode; (opcode = cursor.TakeNumber(opcodeSize)) != End;) {
+        if (!inks.Perform(opcode, cursor) && !shapes.Perform(opcode, cursor)
+            && !text.Perform(opcode, cursor))
+            Perform(opcode, cursor, painter);
+        cursor.Align(opcodeSize);
     }
 }
 
@@ -102,7 +126,7 @@ QByteArray PictContent(const QByteArray &bytes)
     return HasVersion(content) ? content : bytes;
 }
 
-QImage ReadPictBitmaps(const QByteArray &content)
+QImage ReadPictContent(const QByteArray &content)
 {
     Cursor cursor(content);
     cursor.Take(2); // the size, which overflows
@@ -115,12 +139,8 @@ QImage ReadPictBitmaps(const QByteArray &content)
     QImage picture(frame.size(), QImage::Format_ARGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setWindow(frame);
-    for (quint32 opcode; (opcode = cursor.TakeNumber(opcodeSize)) != End;) {
-        Perform(opcode, cursor, painter);
-        cursor.Align(opcodeSize);
-    }
+    PerformAll(cursor, opcodeSize, painter);
     painter.end();
     return picture;
 }

@@ -11,7 +11,8 @@ inline constexpr qsizetype PictBlockSize = 512;
 /// A PICT file without that block.
 QByteArray PictContent(const QByteArray &bytes);
 
-/// Reads PICT content that consists of bitmaps. Throws Refusal when it draws anything else.
-QImage ReadPictBitmaps(const QByteArray &content);
+/// Draws the bitmaps, shapes and texts of PICT content. Throws Refusal for anything else, such as
+/// an embedded JPEG.
+QImage ReadPictContent(const QByteArray &content);
 
 } // namespace vantrell::decoder
