@@ -25,7 +25,7 @@ constexpr double Limit = 2;
 constexpr QSize ScreenSize(1024, 768);
 constexpr QSize PictureSize(640, 480);
 constexpr QRgb PictureColor = 0x12ab34;
-constexpr int NoTransition = 51;
+constexpr int AtOnce = 51; // the effect without a transition
 
 // Looks at the screen as the user does, so that neither program has to report anything.
 class Screen
@@ -109,7 +109,7 @@ QString WriteShow(const ScratchFolder &folder, const QString &picture)
     ProjectContents show{.CanvasSize = ToTwips(PictureSize)};
     show.Table.NumberCount = 1;
     show.Table.ImagePageCount = 1;
-    show.Table.Numbers[1] = {.File = picture, .Page = 1, .Effect = NoTransition};
+    show.Table.Numbers[1] = {.File = picture, .Page = 1, .Effect = AtOnce};
     show.Table.Numbers[1].SetRectangle({QPoint(), show.CanvasSize});
     return folder.Write("show.shw", FormatProject(show));
 }
