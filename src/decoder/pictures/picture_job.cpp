@@ -7,6 +7,7 @@
 #include "decoder/pictures/pict_reader.h"
 #include "decoder/pictures/postscript_reader.h"
 #include "decoder/pictures/psd_reader.h"
+#include "decoder/pictures/wpg_drawing.h"
 #include "decoder/refusal.h"
 #include "decoder/wire/picture_wire.h"
 
@@ -69,6 +70,13 @@ QImage ReadTarga(const QByteArray &bytes)
     return OpaqueIfInvisible(ReadWithCodec("targa", bytes));
 }
 
+QImage ReadWpg(const QByteArray &bytes)
+{
+    const QGuiApplication application = OffscreenApplication();
+    const QImage drawing = ReadWpgDrawing(bytes);
+    return drawing.isNull() ? ReadWithMagick("WPG", bytes) : drawing;
+}
+
 struct Format
 {
     const char *Ending;
@@ -89,7 +97,7 @@ constexpr Format Formats[] = {
     {"ras", [](const QByteArray &bytes) { return ReadWithCodec("sunrast", bytes); }},
     {"tga", ReadTarga},
     {"wmf", [](const QByteArray &bytes) { return ReadWithMagick("WMF", bytes); }},
-    {"wpg", [](const QByteArray &bytes) { return ReadWithMagick("WPG", bytes); }},
+    {"wpg", ReadWpg},
 };
 
 QByteArray AnswerWith(QImage picture)

@@ -10,6 +10,8 @@ namespace vantrell::decoder {
 
 namespace {
 
+constexpr qsizetype LongestLine = 255;
+
 QStringList GhostscriptArguments(const QString &path)
 {
     return {"-q",
@@ -25,6 +27,20 @@ QStringList GhostscriptArguments(const QString &path)
             path};
 }
 
+/// Ghostscript looks for the bounds only in the header, which may put them off to the trailer.
+QByteArray WithBoundsInHeader(QByteArray eps)
+{
+    const QByteArray key = "%%BoundingBox:";
+    const auto lineAt = [&eps](qsizetype start) {
+        return eps.mid(start, LongestLine).replace('\r', '\n').split('\n').first();
+    };
+    const qsizetype first = eps.indexOf(key);
+    // The header of a file with a preview counts the bytes, so nothing in it may move.
+    if (eps.startsWith("%!") && first >= 0 && lineAt(first).contains("(atend)"))
+        eps.replace(first, lineAt(first).size(), lineAt(eps.lastIndexOf(key)));
+    return eps;
+}
+
 } // namespace
 
 QImage ReadPostScript(const QByteArray &bytes)
@@ -36,7 +52,8 @@ QImage ReadPostScript(const QByteArray &bytes)
     ghostscript.setChildProcessModifier(DieWithParent);
     ghostscript.setStandardInputFile(QProcess::nullDevice());
     ghostscript.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ghostscript.start("gs", GhostscriptArguments(WriteTemporaryFile("picture.eps", bytes)));
+    const QString path = WriteTemporaryFile("picture.eps", WithBoundsInHeader(bytes));
+    ghostscript.start("gs", GhostscriptArguments(path));
     if (!ghostscript.waitForStarted(-1))
         throw Refusal("Ghostscript is not installed.");
     ghostscript.waitForFinished(-1);

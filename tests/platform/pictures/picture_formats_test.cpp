@@ -118,11 +118,19 @@ TEST(PictureFormats, IocaIsReadBareAndFromADocument)
     });
 }
 
-TEST(PictureFormats, EpsIsDrawnOnATransparentGround)
+TEST(PictureFormats, DrawingsHaveATransparentGround)
 {
-    ExpectSketches(
-        {{"talkative.eps", EpsRunning("(hello) print flush 1 0 0 setrgbcolor 0 0 2 2 rectfill"),
-          "rr../rr.."}});
+    const QByteArray eps = EpsRunning("(hello) print flush 1 0 0 setrgbcolor 0 0 2 2 rectfill");
+    ExpectSketches({
+        {"talkative.eps", eps, "rr../rr.."},
+        {"trailer.eps",
+         QByteArray(eps).replace("0 0 4 2", "(atend)") + "%%Trailer\n%%BoundingBox: 0 0 3 1\n",
+         "rr."},
+        {"shapes.wpg",
+         Hex("ff575043 10000000 01160100 00000000 0f06 0100 6400 3200 0102 010e 0204 0000 0000 "
+             "0708 0000 0000 3200 3200 1000"),
+         "yyy.../yyy.../yyy..."},
+    });
 }
 
 TEST(PictureFormats, PictGivesItsBitmaps)
