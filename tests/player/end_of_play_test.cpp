@@ -32,7 +32,7 @@ TEST_F(EndOfPlay, AWaveAndASongPlaySideBySideEachWithItsOwnList)
     Add(Marker);
     Run("Run 1,2");
     ASSERT_TRUE(Reaches(4));
-    EXPECT_TRUE(Reaches(3, m_reached.count(3) + 2));
+    EXPECT_TRUE(Reaches(3, TimesReached(3) + 2));
 }
 
 TEST_F(EndOfPlay, ASoundThatIsTakenOverOrHiddenFallsSilent)
@@ -45,9 +45,9 @@ TEST_F(EndOfPlay, ASoundThatIsTakenOverOrHiddenFallsSilent)
     Add(Clip(400)).EndRunLink = "5";
     for (const QString script : {"Run 1,2", "Run 1\nHide 3\nRun 6"}) {
         Run(script);
-        const auto laps = m_reached.count(4);
+        const auto laps = TimesReached(4);
         ASSERT_TRUE(Reaches(5));
-        EXPECT_LE(m_reached.count(4), laps + 1) << script;
+        EXPECT_LE(TimesReached(4), laps + 1) << script;
     }
 }
 

@@ -56,7 +56,7 @@ TEST_F(Engine, AMissingFileIsReportedAndTheShowGoesOn)
     m_answers->ExpectMessage("Cannot find the file. Ignore the filename.\nnever there.bmp",
                              MessageStyle::ExclamationTryAgain, "Automatic File adjustment system");
     Run();
-    EXPECT_EQ(m_reached.size(), 10);
+    EXPECT_EQ(std::ssize(m_reached), 10);
     EXPECT_EQ(Element<EffectLabel>("Label1(1)").Text(), "File not found !");
     EXPECT_EQ(ColorAt(Inside), QColor(Qt::yellow));
 }
@@ -75,7 +75,7 @@ TEST_F(Engine, ADamagedFileIsPassedOverInSilence)
     Add("99.cdp");
     Add(Picture(Qt::red));
     Run();
-    EXPECT_EQ(m_reached.size(), Table().NumberCount);
+    EXPECT_EQ(std::ssize(m_reached), Table().NumberCount);
     EXPECT_EQ(ColorAt(Inside), QColor(Qt::red));
 }
 

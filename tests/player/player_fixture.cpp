@@ -18,7 +18,7 @@ using std::chrono::milliseconds;
 PlayerFixture::PlayerFixture()
 {
     QObject::connect(&m_player, &Player::NumberReached, [this](int number) {
-        m_reached.append(number);
+        m_reached.push_back(number);
         m_stackDepths.insert(__builtin_frame_address(0));
     });
 }
@@ -115,12 +115,17 @@ void PlayerFixture::When(const std::function<bool()> &condition,
 
 void PlayerFixture::WhenReached(int number, const std::function<void()> &action)
 {
-    When([this, number] { return m_reached.contains(number); }, action);
+    When([this, number] { return TimesReached(number) > 0; }, action);
+}
+
+int PlayerFixture::TimesReached(int number) const
+{
+    return int(std::ranges::count(m_reached, number));
 }
 
 bool PlayerFixture::Reaches(int number, int times)
 {
-    return Eventually([&] { return m_reached.count(number) >= times; });
+    return Eventually([&] { return TimesReached(number) >= times; });
 }
 
 QString PlayerFixture::Shown()

@@ -13,7 +13,7 @@
 
 namespace vantrell {
 
-using Numbers = QList<int>;
+using Numbers = std::vector<int>;
 
 /// A player with an empty project. Points are twips of the player window.
 class PlayerFixture : public testing::Test
@@ -58,6 +58,7 @@ protected:
     /// Does something once, from inside whatever wait is on when the condition first holds.
     void When(const std::function<bool()> &condition, const std::function<void()> &action);
     void WhenReached(int number, const std::function<void()> &action);
+    int TimesReached(int number) const;
     [[nodiscard]] bool Reaches(int number, int times = 1);
 
     template <typename Widget = QWidget>

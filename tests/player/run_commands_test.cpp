@@ -57,9 +57,9 @@ TEST_F(RunCommands, PauseHoldsTheScriptButNotTheMedia)
     Add(Marker);
     Add(Marker);
     m_answers->ExpectWindow("waitcac", [this](QDialog &window) {
-        const auto steps = m_reached.count(2);
-        EXPECT_TRUE(Reaches(3, m_reached.count(3) + 2));
-        EXPECT_EQ(m_reached.count(2), steps);
+        const auto steps = TimesReached(2);
+        EXPECT_TRUE(Reaches(3, TimesReached(3) + 2));
+        EXPECT_EQ(TimesReached(2), steps);
         m_values[1] = 1;
         QTest::mouseClick(&window, Qt::LeftButton);
     });

@@ -53,8 +53,7 @@ TEST_F(Stopping, IsSafeInEveryKindOfNumber)
     for (int number = 1; number <= Table().NumberCount; ++number) {
         for (const int turns : {0, 1, 3, 30}) {
             SCOPED_TRACE(Number(number).File.toStdString());
-            StopWhen(
-                [this, left = turns]() mutable { return !m_reached.isEmpty() && left-- == 0; });
+            StopWhen([this, left = turns]() mutable { return !m_reached.empty() && left-- == 0; });
             Run(QString("Run %1\nDelay 9999\nRun 1-").arg(number));
             EXPECT_EQ(m_reached, Numbers{number});
             ExpectAllOver();
@@ -102,8 +101,8 @@ TEST_F(Stopping, UnwindsClicksNestedBeyondTheLimit)
     };
     WhenReached(2, clickAgain);
     Run();
-    EXPECT_EQ(m_reached.count(1), 1);
-    EXPECT_THAT(m_reached.count(2), testing::AllOf(testing::Gt(100), testing::Lt(Clicks)));
+    EXPECT_EQ(TimesReached(1), 1);
+    EXPECT_THAT(TimesReached(2), testing::AllOf(testing::Gt(100), testing::Lt(Clicks)));
     ExpectAllOver();
 }
 
@@ -140,7 +139,7 @@ TEST_F(Stopping, EscapeOnTwoBoxesInARowLeavesALoopOfBoxes)
     };
     When(&QApplication::activeModalWidget, escape);
     Run();
-    EXPECT_GE(m_reached.size(), 2);
+    EXPECT_GE(std::ssize(m_reached), 2);
     ExpectAllOver();
 }
 

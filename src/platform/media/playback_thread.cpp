@@ -11,6 +11,18 @@
 
 namespace vantrell {
 
+namespace {
+
+// Threads that load a library at the same moment upset QLibrary's count of its users.
+QFunctionPointer EntryOf(QLibrary &plugin)
+{
+    static QMutex loading;
+    const QMutexLocker lock(&loading);
+    return plugin.resolve("RunPlayback");
+}
+
+} // namespace
+
 PlaybackThread::PlaybackThread(MediaSource source)
     : QThread(QCoreApplication::instance()), m_source(std::move(source))
 {
@@ -43,7 +55,7 @@ void PlaybackThread::run()
 {
     QLibrary plugin(ProgramFolder() + "vantrell-playback.so");
     plugin.setLoadHints(QLibrary::PreventUnloadHint);
-    if (const QFunctionPointer entry = plugin.resolve("RunPlayback"))
+    if (const QFunctionPointer entry = EntryOf(plugin))
         reinterpret_cast<decltype(&RunPlayback)>(entry)(m_source, *this, AbandonToken());
     else
         OnFailed(plugin.errorString());
