@@ -1,6 +1,5 @@
 #include "player/show_engine.h"
 
-#include "core/file_search.h"
 #include "core/number_text.h"
 #include "core/project.h"
 #include "platform/desktop/color_number.h"
@@ -8,6 +7,7 @@
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
+#include "player/number_checks.h"
 #include "player/show_boxes.h"
 #include "script/interpreter.h"
 
@@ -17,19 +17,6 @@ namespace {
 
 constexpr qsizetype ShortestFile = 4;
 constexpr QPoint ClickWaitOffset(0, 600);
-
-/// The path of the number's file or database, when that is not there.
-std::optional<QString> MissingPathOf(const QString &file)
-{
-    const auto path = LinkedPathOf(file);
-    return path && !FindLinkedPath(file) ? path : std::nullopt;
-}
-
-bool NeedsShowPage(const NumberRecord &record)
-{
-    return LinksFile(record.Kind()) && PageFamilyOf(record.File) != PageFamily::None
-           && record.Kind() != FileKind::Database;
-}
 
 Sequel SequelOf(const QString &list)
 {
@@ -47,7 +34,7 @@ void ShowEngine::Begin()
     m_screen.resize(ToPixels(m_context.OpenProject.CanvasSize()));
     m_screen.show();
     YieldToEvents();
-    FindMissingFiles();
+    FindMissingFiles(m_context);
 }
 
 void ShowEngine::ShutDown()
@@ -62,7 +49,7 @@ Sequel ShowEngine::ShowNumber(int number, bool announce)
         Table().Numbers[number].File = "nothing.not";
     const NumberRecord record = Table().Numbers[number];
 
-    WarnIfMissing(number, record);
+    WarnIfMissing(number, record, m_context.Stop);
     if (m_context.IsOver())
         return {};
     emit NumberReached(number);
@@ -70,7 +57,7 @@ Sequel ShowEngine::ShowNumber(int number, bool announce)
         ShowMessage(QString("Run %1 Number.\r\n").arg(number) + record.File,
                     MessageStyle::Information, "Information", m_context.Stop);
     }
-    if (m_context.IsOver() || !CheckShowPage(number, record))
+    if (m_context.IsOver() || !CheckShowPage(number, record, m_context.Stop))
         return {};
     return Present(number, record);
 }
@@ -99,36 +86,6 @@ void ShowEngine::ChangeLayer(int number, Layer layer)
 NumberTable &ShowEngine::Table() const
 {
     return m_context.OpenProject.Table();
-}
-
-void ShowEngine::FindMissingFiles()
-{
-    for (int number = 1; !m_context.IsOver() && number <= Table().NumberCount; ++number) {
-        const QString file = Table().Numbers[number].File;
-        const auto missing = MissingPathOf(file);
-        const QString found = missing ? m_context.Search().SearchMissingFile(*missing) : QString();
-        if (!found.isEmpty())
-            Table().Numbers[number].File = Relinked(file, found);
-    }
-}
-
-void ShowEngine::WarnIfMissing(int number, const NumberRecord &record) const
-{
-    if (const auto path = MissingPathOf(record.File)) {
-        ShowMessage("Can't Run, can't find the file.\r\nPlease input correct file path.\r\n"
-                        + QString::number(number) + "th : " + *path,
-                    MessageStyle::Exclamation, "Problem occurred !", m_context.Stop);
-    }
-}
-
-bool ShowEngine::CheckShowPage(int number, const NumberRecord &record) const
-{
-    if (record.Page != 0 || !NeedsShowPage(record))
-        return true;
-    ShowMessage(QString::number(number) + "th " + record.File
-                    + "\r\n0 page cannot be show.\r\nPlease, change it at file editing.",
-                MessageStyle::Exclamation, "Information", m_context.Stop);
-    return false;
 }
 
 Sequel ShowEngine::Present(int number, const NumberRecord &record)

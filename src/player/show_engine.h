@@ -29,9 +29,6 @@ signals:
 
 private:
     NumberTable &Table() const;
-    void FindMissingFiles();
-    void WarnIfMissing(int number, const NumberRecord &record) const;
-    bool CheckShowPage(int number, const NumberRecord &record) const;
     Sequel Present(int number, const NumberRecord &record);
     Sequel Perform(const NumberRecord &record, const TextPageRecord &page);
     void SetBackColor(const QString &file);
