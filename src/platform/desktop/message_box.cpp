@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace vantrell {
 
