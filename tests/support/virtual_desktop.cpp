@@ -1,5 +1,9 @@
 #include "support/virtual_desktop.h"
 
+#include "platform/desktop/files.h"
+
+#include <QtEndian>
+
 #include <stdexcept>
 
 namespace vantrell {
@@ -41,11 +45,26 @@ int StartServer(ChildProcess &server, const QProcessEnvironment &environment,
 VirtualDesktop::VirtualDesktop(QSize screen) : m_environment(BareEnvironment(m_home))
 {
     const QString mode = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    // No key repeats, however late its release comes, and no pointer is drawn into the picture.
     const int display =
         StartServer(m_server, m_environment, "Xvfb",
-                    {"-displayfd", "1", "-screen", "0", mode, "-dpi", "96", "-noreset"});
+                    {"-displayfd", "1", "-screen", "0", mode, "-dpi", "96", "-noreset", "-r",
+                     "-nocursor", "-fbdir", m_frameBuffer.Path()});
     m_environment.insert("DISPLAY", QString(":%1").arg(display));
     StartServer(m_windowManager, m_environment, "openbox", {"--sm-disable", "--startup", "echo 0"});
+}
+
+QImage VirtualDesktop::Screenshot() const
+{
+    // The server keeps its screen in a window dump: a header of numbers, and the pixels last.
+    enum Field { Width = 4, Height = 5, BytesPerLine = 12 };
+    const QByteArray dump = ReadFile(m_frameBuffer.Path("Xvfb_screen0"));
+    const auto field = [&](Field index) { return qFromBigEndian<qint32>(dump.data() + 4 * index); };
+    const auto *pixels =
+        reinterpret_cast<const uchar *>(dump.end()) - field(Height) * field(BytesPerLine);
+    return QImage(pixels, field(Width), field(Height), field(BytesPerLine), QImage::Format_RGBX8888)
+        .rgbSwapped()
+        .convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace vantrell

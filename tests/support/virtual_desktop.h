@@ -3,7 +3,7 @@
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
-#include <QSize>
+#include <QImage>
 
 namespace vantrell {
 
@@ -11,16 +11,21 @@ namespace vantrell {
 class VirtualDesktop
 {
 public:
+    static constexpr QSize UsualScreen{1024, 768};
+
     /// Returns once windows are being managed; throws std::runtime_error if that never happens.
-    explicit VirtualDesktop(QSize screen = {1024, 768});
+    explicit VirtualDesktop(QSize screen = UsualScreen);
 
     /// The environment for a program that is to appear on this desktop.
     const QProcessEnvironment &Environment() const { return m_environment; }
 
     const ScratchFolder &Home() const { return m_home; }
 
+    QImage Screenshot() const;
+
 private:
     ScratchFolder m_home;
+    ScratchFolder m_frameBuffer;
     QProcessEnvironment m_environment;
     ChildProcess m_server;
     ChildProcess m_windowManager;

@@ -1,0 +1,57 @@
+#include "end_to_end/journey.h"
+
+#include "platform/desktop/files.h"
+#include "platform/desktop/twips.h"
+
+namespace vantrell {
+
+NumberTable Journey::SavedTable() const
+{
+    return ParseProject(ReadFile(ProjectPath())).Table;
+}
+
+QString Journey::WritePicture(const QString &name, QColor color) const
+{
+    QImage picture(PictureSize, QImage::Format_RGB32);
+    picture.fill(color);
+    QString path = m_user.Home().Write(name);
+    EXPECT_TRUE(picture.save(path));
+    return path;
+}
+
+void Journey::WriteShow(const NumberTable &table) const
+{
+    WriteFile(ProjectPath(), FormatProject({table, ToTwips(VirtualDesktop::UsualScreen)}));
+}
+
+void Journey::StartEmpty()
+{
+    m_user.Start();
+    m_user.AwaitWindow(Untitled);
+}
+
+void Journey::StartAndOpen()
+{
+    StartEmpty();
+    m_user.Press("ctrl+o");
+    ChooseFile("Open", "show.shw");
+    m_user.AwaitWindow(Designing);
+}
+
+void Journey::ChooseFile(const QString &dialogTitle, const QString &name)
+{
+    m_user.AwaitWindow(dialogTitle);
+    m_user.Type(name + '\n');
+}
+
+void Journey::Exit()
+{
+    m_user.Press("alt+f x");
+    m_user.AwaitWindow("Thank you for always using Tarnwick 98");
+    m_user.Press("alt+y");
+    m_user.AwaitEnd();
+    QProcess &program = m_user.Program();
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+}
+
+} // namespace vantrell

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/project_format.h"
+#include "end_to_end/user.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrell {
+
+/// The steps that several journeys take. Their project is always show.shw in the home folder.
+class Journey : public testing::Test
+{
+protected:
+    static constexpr QSize PictureSize{64, 48};
+    static constexpr QLatin1StringView Untitled{"Tarnwick Vantrell 98"};
+    static constexpr QLatin1StringView Designing{"Show.shw - Tarnwick Vantrell 98 [design]"};
+    static constexpr QLatin1StringView Running{"Show.shw - Tarnwick Vantrell 98 [run]"};
+    static constexpr QLatin1StringView CanvasTitle{"Design canvas"};
+
+    QString ProjectPath() const { return m_user.Home().Path("show.shw"); }
+    NumberTable SavedTable() const;
+    QString WritePicture(const QString &name, QColor color) const;
+    void WriteShow(const NumberTable &table) const;
+
+    void StartEmpty();
+    void StartAndOpen();
+    void ChooseFile(const QString &dialogTitle, const QString &name);
+    /// From the main window, with nothing left to save.
+    void Exit();
+
+    User m_user;
+};
+
+} // namespace vantrell

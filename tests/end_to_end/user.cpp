@@ -1,0 +1,192 @@
+#include "end_to_end/user.h"
+
+#include "platform/desktop/paths.h"
+#include "support/controls.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace vantrell {
+
+namespace {
+
+struct Patch
+{
+    QRect Bounds;
+    int Pixels = 0;
+};
+
+Patch PatchOf(QColor color, const QImage &screen)
+{
+    Patch patch;
+    const QRgb wanted = color.rgb();
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) == wanted)
+                patch = {patch.Bounds.united({x, y, 1, 1}), patch.Pixels + 1};
+        }
+    }
+    return patch;
+}
+
+// One value of what xdotool prints for --shell.
+int ValueOf(const QString &name, const QString &output)
+{
+    return QRegularExpression("\\b" + name + "=(-?\\d+)").match(output).captured(1).toInt();
+}
+
+QStringList MoveTo(QPoint point)
+{
+    return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+}
+
+} // namespace
+
+User::User()
+{
+    // The program keeps its settings beside itself, and would see through a link.
+    QFile::copy(ProgramFolder() + "vantrell", m_programFolder.Path("vantrell"));
+    for (const char *part : {"vantrell-decoder", "vantrell-playback.so", "help"})
+        QFile::link(ProgramFolder() + part, m_programFolder.Path(part));
+    m_program.setProcessEnvironment(m_desktop.Environment());
+    m_program.setWorkingDirectory(Home().Path());
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+void User::Start(const QStringList &arguments)
+{
+    m_program.start(m_programFolder.Path("vantrell"), arguments);
+    if (!m_program.waitForStarted())
+        GiveUp("the program to start");
+}
+
+void User::AwaitEnd()
+{
+    Await("the program to end", [this] { return m_program.state() == QProcess::NotRunning; });
+}
+
+void User::AwaitWindow(const QString &title)
+{
+    Await("the window \"" + title + '"', [&] {
+        return Xdotool({"getactivewindow", "getwindowname"}) == title;
+    });
+}
+
+void User::AwaitColor(QColor color, const QRect &rectangle)
+{
+    Await(color.name() + " to fill " + QDebug::toString(rectangle), [&] {
+        const Patch patch = PatchOf(color, m_desktop.Screenshot());
+        return patch.Bounds == rectangle && patch.Pixels == rectangle.width() * rectangle.height();
+    });
+}
+
+void User::Await(const QString &what, const std::function<bool()> &condition)
+{
+    bool holds = false;
+    const bool inTime = Eventually([&] {
+        holds = condition();
+        return holds || m_program.state() == QProcess::NotRunning;
+    });
+    if (!inTime || !holds)
+        GiveUp(what);
+}
+
+void User::Press(const QString &keys)
+{
+    Xdotool(QStringList("key") + keys.split(' '));
+}
+
+void User::Type(const QString &text)
+{
+    Xdotool({"type", "--", QString(text).replace('\n', '\r')});
+}
+
+void User::ClickScreen(QPoint point)
+{
+    Xdotool(MoveTo(point) << "click"
+                          << "1");
+}
+
+void User::Click(QPoint point)
+{
+    const QRect window = RectangleOfWindow(Xdotool({"getactivewindow"}));
+    ClickScreen(point
+                + QPoint(point.x() < 0 ? window.right() : window.left(),
+                         point.y() < 0 ? window.bottom() : window.top()));
+}
+
+void User::PlaceActiveWindow(QPoint corner, QSize inside)
+{
+    Xdotool(QString("getactivewindow windowsize %1 %2 windowmove %3 %4")
+                .arg(inside.width())
+                .arg(inside.height())
+                .arg(corner.x())
+                .arg(corner.y())
+                .split(' '));
+}
+
+bool User::Sees(QColor color) const
+{
+    return PatchOf(color, m_desktop.Screenshot()).Pixels > 0;
+}
+
+QRect User::RectangleOf(const QString &title)
+{
+    QString id;
+    Await("the window \"" + title + "\" to appear", [&] {
+        id = Xdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
+        return !id.isEmpty();
+    });
+    return RectangleOfWindow(id);
+}
+
+QString User::TitleAt(QPoint point)
+{
+    const int id = ValueOf("WINDOW", Xdotool(MoveTo(point) << "getmouselocation"
+                                                           << "--shell"));
+    return Xdotool({"getwindowname", QString::number(id)});
+}
+
+QString User::Xdotool(const QStringList &arguments) const
+{
+    ChildProcess xdotool;
+    xdotool.setProcessEnvironment(m_desktop.Environment());
+    xdotool.start("xdotool", arguments);
+    if (!xdotool.waitForFinished())
+        throw std::runtime_error("xdotool failed: " + xdotool.errorString().toStdString());
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).remove(QRegularExpression("\n$"));
+}
+
+QRect User::RectangleOfWindow(const QString &id)
+{
+    // The position that xdotool gives for a window counts its frame twice; the pointer's is true.
+    const QString corner =
+        Xdotool({"mousemove", "--window", id, "0", "0", "getmouselocation", "--shell"});
+    const QString size = Xdotool({"getwindowgeometry", "--shell", id});
+    return {ValueOf("X", corner), ValueOf("Y", corner), ValueOf("WIDTH", size),
+            ValueOf("HEIGHT", size)};
+}
+
+void User::GiveUp(const QString &what)
+{
+    const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const QString picture = QDir::temp().filePath("vantrell-" + test + ".png");
+    m_desktop.Screenshot().save(picture);
+    const QStringList account{
+        "Waited in vain for " + what + '.',
+        "Active window: " + Xdotool({"getactivewindow", "getwindowname"}),
+        "Screen: " + picture,
+        m_program.state() == QProcess::NotRunning
+            ? QString("The program ended with %1.").arg(m_program.exitCode())
+            : "The program is running.",
+        m_program.readAll(),
+    };
+    throw std::runtime_error(account.join('\n').toStdString());
+}
+
+} // namespace vantrell

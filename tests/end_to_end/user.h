@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/virtual_desktop.h"
+
+#include <functional>
+
+namespace vantrell {
+
+/// Sits at a desktop of their own, and knows the real program only through the keyboard, the mouse
+/// and the screen. Whatever does not come about throws, with an account of what was there instead.
+class User
+{
+public:
+    User();
+
+    const ScratchFolder &Home() const { return m_desktop.Home(); }
+    QProcess &Program() { return m_program; }
+
+    /// Starts the user's own copy of the program, in the home folder.
+    void Start(const QStringList &arguments = {});
+    void AwaitEnd();
+
+    /// Waits until the window with this title has the keyboard.
+    void AwaitWindow(const QString &title);
+    /// Waits until the pixels of a colour fill exactly this rectangle of the screen.
+    void AwaitColor(QColor color, const QRect &rectangle);
+    void Await(const QString &what, const std::function<bool()> &condition);
+
+    /// Keys as xdotool names them, such as "ctrl+s Return".
+    void Press(const QString &keys);
+    void Type(const QString &text);
+    void ClickScreen(QPoint point);
+    /// Clicks inside the active window. A negative x or y counts from the right or the bottom.
+    void Click(QPoint point);
+    void PlaceActiveWindow(QPoint corner, QSize inside);
+
+    bool Sees(QColor color) const;
+    /// The inside of a visible window, on the screen.
+    QRect RectangleOf(const QString &title);
+    QString TitleAt(QPoint point);
+
+private:
+    QString Xdotool(const QStringList &arguments) const;
+    QRect RectangleOfWindow(const QString &id);
+    [[noreturn]] void GiveUp(const QString &what);
+
+    VirtualDesktop m_desktop;
+    ScratchFolder m_programFolder;
+    ChildProcess m_program;
+};
+
+} // namespace vantrell
