@@ -4,6 +4,7 @@
 #include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
+#include "platform/desktop/x11.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -40,6 +41,14 @@ ProgressDial::ProgressDial(QWidget &owner, const QString &label)
     CenterOnScreen(*this);
     SetOwner(*this, &owner);
     show();
+}
+
+ProgressDial::~ProgressDial()
+{
+    // Qt ignores a window's getting the focus behind a modal one. If the dial then goes before the
+    // window manager has shown it, no window would count as active and no shortcut would work.
+    hide();
+    x11::RepeatFocusIn();
 }
 
 void ProgressDial::ShowProgress(double percent)

@@ -17,6 +17,7 @@ class ProgressDial : public QWidget
 
 public:
     explicit ProgressDial(QWidget &owner, const QString &label = "Processing now.");
+    ~ProgressDial() override;
 
     /// Turns the needle and lets events run.
     void ShowProgress(double percent);

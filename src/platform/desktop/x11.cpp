@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -175,6 +176,25 @@ void Activate(WindowId window)
 {
     if (IsInUse())
         TellWindowManager(window, "_NET_ACTIVE_WINDOW", SentByTaskBar);
+}
+
+void RepeatFocusIn()
+{
+    if (!IsInUse() || QGuiApplication::focusWindow())
+        return;
+    const auto request = xcb_get_input_focus(Connection());
+    const auto reply = Owned(xcb_get_input_focus_reply(Connection(), request, nullptr));
+    if (!reply || !QWidget::find(reply->focus))
+        return;
+    // Whatever its kind, an event is sent as 32 bytes.
+    const struct
+    {
+        xcb_focus_in_event_t Event;
+        char Rest[32 - sizeof(xcb_focus_in_event_t)];
+    } message{{.response_type = XCB_FOCUS_IN, .event = reply->focus}};
+    xcb_send_event(Connection(), false, reply->focus, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(Connection());
 }
 
 } // namespace vantrell::x11
