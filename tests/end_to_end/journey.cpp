@@ -5,9 +5,9 @@
 
 namespace vantrell {
 
-NumberTable Journey::SavedTable() const
+NumberTable Journey::TableIn(const QString &path)
 {
-    return ParseProject(ReadFile(ProjectPath())).Table;
+    return ParseProject(ReadFile(path)).Table;
 }
 
 QString Journey::WritePicture(const QString &name, QColor color) const

@@ -8,7 +8,7 @@
 
 namespace vantrell {
 
-/// The steps that several journeys take. Their project is always show.shw in the home folder.
+/// The steps that several journeys take. Their project starts as show.shw in the home folder.
 class Journey : public testing::Test
 {
 protected:
@@ -16,10 +16,11 @@ protected:
     static constexpr QLatin1StringView Untitled{"Tarnwick Vantrell 98"};
     static constexpr QLatin1StringView Designing{"Show.shw - Tarnwick Vantrell 98 [design]"};
     static constexpr QLatin1StringView Running{"Show.shw - Tarnwick Vantrell 98 [run]"};
+    static constexpr QLatin1StringView PlayerTitle{"Tarnwick Vantrell 98"};
     static constexpr QLatin1StringView CanvasTitle{"Design canvas"};
 
     QString ProjectPath() const { return m_user.Home().Path("show.shw"); }
-    NumberTable SavedTable() const;
+    static NumberTable TableIn(const QString &path);
     QString WritePicture(const QString &name, QColor color) const;
     void WriteShow(const NumberTable &table) const;
 

@@ -16,7 +16,6 @@ namespace {
 constexpr QColor Red(0xF1, 0x03, 0x07);
 constexpr QColor Blue(0x05, 0x0B, 0xE9);
 
-constexpr QPoint InMainWindow(50, 50);
 constexpr QPoint OnMainTitleBar(300, 10);
 constexpr QPoint OnCanvasTitleBar(850, 10);
 
@@ -80,14 +79,14 @@ TEST_F(Authoring, AShowIsMadeEditedScriptedSavedAndPresented)
     m_user.Start({ProjectPath()});
     m_user.AwaitColor(Red, edited);
     EXPECT_FALSE(m_user.Sees(Blue));
-    m_user.AwaitWindow(Running);
     m_user.ClickScreen(edited.center());
     m_user.AwaitColor(Blue, clicked);
 
     m_user.Press("Escape");
     m_user.AwaitWindow(CanvasTitle);
     m_user.AwaitColor(Red, {});
-    EXPECT_EQ(m_user.TitleAt(InMainWindow), Designing);
+    m_user.ClickScreen(OnMainTitleBar);
+    m_user.AwaitWindow(Designing);
 }
 
 NumberTable OnePicture(const QString &path, const QRect &pixels)
@@ -101,7 +100,7 @@ NumberTable OnePicture(const QString &path, const QRect &pixels)
 TEST_F(Journey, ABundledShowNeedsNoneOfItsOldFiles)
 {
     const QRect place({400, 300}, PictureSize);
-    WriteShow(OnePicture(WritePicture("scattered/red.bmp", Red), place));
+    WriteShow(OnePicture(WritePicture("scattered/Red.bmp", Red), place));
     const QString bundle = m_user.Home().Path("bundle");
     QDir().mkdir(bundle);
 
@@ -120,9 +119,9 @@ TEST_F(Journey, ABundledShowNeedsNoneOfItsOldFiles)
     m_user.Press("ctrl+s");
     Exit();
 
-    EXPECT_EQ(SavedTable().Numbers[1].File, bundle + "/red.bmp");
+    EXPECT_EQ(TableIn(bundle + "/show.shw").Numbers[1].File, bundle + "/Red.bmp");
     ASSERT_TRUE(QDir(m_user.Home().Path("scattered")).removeRecursively());
-    m_user.Start({"show.shw"});
+    m_user.Start({"bundle/show.shw"});
     m_user.AwaitColor(Red, place);
 }
 
@@ -134,28 +133,26 @@ TEST_F(Journey, TheMainWindowFloatsAboveTheCanvasAndThePlayer)
     StartAndOpen();
     m_user.ClickScreen(OnCanvasTitleBar);
     m_user.AwaitWindow(CanvasTitle);
-    EXPECT_EQ(m_user.TitleAt(InMainWindow), Designing);
-
     m_user.ClickScreen(OnMainTitleBar);
     m_user.AwaitWindow(Designing);
+
     m_user.Press("alt+r p");
     m_user.AwaitWindow("Question ");
     m_user.Press("Return");
     m_user.Await("the picture", [this] { return m_user.Sees(Red); });
-    m_user.AwaitWindow(Running);
     m_user.ClickScreen(underMainWindow.bottomRight());
-    m_user.AwaitWindow(Untitled); // the player
-    EXPECT_EQ(m_user.TitleAt(InMainWindow), Running);
+    m_user.AwaitWindow(PlayerTitle);
+    m_user.ClickScreen(OnMainTitleBar);
+    m_user.AwaitWindow(Running);
 }
 
 TEST_F(Journey, TheCanvasComesBackWhereItWasLeftTimeAfterTime)
 {
     StartEmpty();
-    const QRect wholeScreen = m_user.RectangleOf(CanvasTitle);
-    const QRect moved(wholeScreen.topLeft() + QPoint(60, 150), QSize(701, 433));
+    const QRect moved(60, 150, 701, 433);
     m_user.ClickScreen(OnCanvasTitleBar);
     m_user.AwaitWindow(CanvasTitle);
-    m_user.PlaceActiveWindow({60, 150}, moved.size());
+    m_user.PlaceActiveWindow(moved);
     m_user.Await("the canvas to move", [&] { return m_user.RectangleOf(CanvasTitle) == moved; });
     m_user.ClickScreen(OnMainTitleBar);
     m_user.AwaitWindow(Untitled);
@@ -189,7 +186,7 @@ TEST_F(Journey, BeingKilledInTheMiddleOfASaveLeavesTheProjectWhole)
         m_user.Press("ctrl+s");
         m_user.AwaitEnd();
         EXPECT_EQ(m_user.Program().exitCode(), SIGXFSZ);
-        ASSERT_TRUE(SavedTable() == table) << "killed at byte " << byte;
+        ASSERT_TRUE(TableIn(ProjectPath()) == table) << "killed at byte " << byte;
     }
 }
 

@@ -120,13 +120,13 @@ void User::Click(QPoint point)
                          point.y() < 0 ? window.bottom() : window.top()));
 }
 
-void User::PlaceActiveWindow(QPoint corner, QSize inside)
+void User::PlaceActiveWindow(const QRect &inside)
 {
     Xdotool(QString("getactivewindow windowsize %1 %2 windowmove %3 %4")
                 .arg(inside.width())
                 .arg(inside.height())
-                .arg(corner.x())
-                .arg(corner.y())
+                .arg(inside.x())
+                .arg(inside.y())
                 .split(' '));
 }
 
@@ -143,13 +143,6 @@ QRect User::RectangleOf(const QString &title)
         return !id.isEmpty();
     });
     return RectangleOfWindow(id);
-}
-
-QString User::TitleAt(QPoint point)
-{
-    const int id = ValueOf("WINDOW", Xdotool(MoveTo(point) << "getmouselocation"
-                                                           << "--shell"));
-    return Xdotool({"getwindowname", QString::number(id)});
 }
 
 QString User::Xdotool(const QStringList &arguments) const

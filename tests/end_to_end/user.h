@@ -32,12 +32,11 @@ public:
     void ClickScreen(QPoint point);
     /// Clicks inside the active window. A negative x or y counts from the right or the bottom.
     void Click(QPoint point);
-    void PlaceActiveWindow(QPoint corner, QSize inside);
+    void PlaceActiveWindow(const QRect &inside);
 
     bool Sees(QColor color) const;
     /// The inside of a visible window, on the screen.
     QRect RectangleOf(const QString &title);
-    QString TitleAt(QPoint point);
 
 private:
     QString Xdotool(const QStringList &arguments) const;
