@@ -73,7 +73,7 @@ void User::AwaitEnd()
 void User::AwaitWindow(const QString &title)
 {
     Await("the window \"" + title + '"', [&] {
-        return Xdotool({"getactivewindow", "getwindowname"}) == title;
+        return Xdotool({"getwindowfocus", "getwindowname"}) == title;
     });
 }
 
@@ -114,7 +114,7 @@ void User::ClickScreen(QPoint point)
 
 void User::Click(QPoint point)
 {
-    const QRect window = RectangleOfWindow(Xdotool({"getactivewindow"}));
+    const QRect window = RectangleOfWindow(Xdotool({"getwindowfocus"}));
     ClickScreen(point
                 + QPoint(point.x() < 0 ? window.right() : window.left(),
                          point.y() < 0 ? window.bottom() : window.top()));
@@ -122,7 +122,7 @@ void User::Click(QPoint point)
 
 void User::PlaceActiveWindow(const QRect &inside)
 {
-    Xdotool(QString("getactivewindow windowsize %1 %2 windowmove %3 %4")
+    Xdotool(QString("getwindowfocus windowsize %1 %2 windowmove %3 %4")
                 .arg(inside.width())
                 .arg(inside.height())
                 .arg(inside.x())
@@ -172,7 +172,7 @@ void User::GiveUp(const QString &what)
     m_desktop.Screenshot().save(picture);
     const QStringList account{
         "Waited in vain for " + what + '.',
-        "Active window: " + Xdotool({"getactivewindow", "getwindowname"}),
+        "Active window: " + Xdotool({"getwindowfocus", "getwindowname"}),
         "Screen: " + picture,
         m_program.state() == QProcess::NotRunning
             ? QString("The program ended with %1.").arg(m_program.exitCode())
