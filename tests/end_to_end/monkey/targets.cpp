@@ -54,7 +54,7 @@ QWidget *BlockingWindow()
 QList<QRect> TargetsIn(const QWidget &window)
 {
     QList<QRect> targets;
-    for (const QWidget *widget : window.findChildren<const QWidget *>() << &window) {
+    for (const QWidget *widget : window.findChildren<const QWidget *>() + QList{&window}) {
         if (!widget->isVisible() || widget->window() != &window)
             continue;
         for (const QRect &part : PartsOf(*widget))
