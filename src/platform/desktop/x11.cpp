@@ -180,7 +180,7 @@ void Activate(WindowId window)
 
 void RepeatFocusIn()
 {
-    if (!IsInUse() || QGuiApplication::focusWindow())
+    if (!IsInUse())
         return;
     const auto request = xcb_get_input_focus(Connection());
     const auto reply = Owned(xcb_get_input_focus_reply(Connection(), request, nullptr));

@@ -36,7 +36,7 @@ QList<TitledWindow> TitledWindows();
 /// Asks the window manager to restore a window, raise it and give it the focus.
 void Activate(WindowId window);
 
-/// Where Qt has missed that one of our windows got the focus, tells it again.
+/// If one of our windows has the focus, tells Qt so once more.
 void RepeatFocusIn();
 
 } // namespace vantrell::x11

@@ -61,6 +61,14 @@ void Hands::Activate(QWidget &window)
     With(window, [](QWidget &target) { target.windowHandle()->requestActivate(); });
 }
 
+void Hands::Close(QWidget &window)
+{
+    With(window, [](QWidget &target) {
+        QCloseEvent event;
+        QApplication::sendEvent(target.windowHandle(), &event);
+    });
+}
+
 void Hands::SendNext()
 {
     const std::function<void()> send = std::move(m_events.front());

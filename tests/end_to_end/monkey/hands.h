@@ -21,6 +21,8 @@ public:
     /// Lines up anything else, which is dropped if the window has gone by then.
     void With(QWidget &window, const std::function<void(QWidget &)> &act);
     void Activate(QWidget &window);
+    /// As with the close box, which a window can tell from a call of close().
+    void Close(QWidget &window);
 
     bool AreBusy() const { return !m_events.empty(); }
     /// May take as long as a modal box or a show, and may be called again meanwhile.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
-#include <QWindow>
 
 namespace vantrell {
 
@@ -67,7 +66,7 @@ void Monkey::Dismiss(QWidget &window)
     if (m_dice.OneIn(2))
         m_hands.Press(Qt::Key_Escape);
     else
-        m_hands.With(window, [](QWidget &target) { target.windowHandle()->close(); });
+        m_hands.Close(window);
 }
 
 QWidget &Monkey::ChooseWindow()
@@ -152,7 +151,7 @@ QString Monkey::NameFile(const QFileDialog &dialog)
 QString Monkey::UseFrame(QWidget &window)
 {
     if (window.windowType() == Qt::Popup || m_dice.OneIn(2)) {
-        m_hands.With(window, [](QWidget &target) { target.windowHandle()->close(); });
+        m_hands.Close(window);
         return "close";
     }
     if (window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint) && m_dice.OneIn(2)) {

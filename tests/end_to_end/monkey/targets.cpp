@@ -1,5 +1,6 @@
 #include "end_to_end/monkey/targets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,9 @@ QList<QRect> PartsOf(const QWidget &widget)
     if (const auto *bar = qobject_cast<const QMenuBar *>(&widget))
         return ItemsOf(*bar);
     const QRect seen = widget.visibleRegion().boundingRect();
+    // Buttons count thrice, so that boxes get answered and wizards finished.
+    if (qobject_cast<const QAbstractButton *>(&widget) && !seen.isEmpty())
+        return {seen, seen, seen};
     const bool isMereContainer = widget.layout() && !widget.isWindow();
     return seen.isEmpty() || isMereContainer ? QList<QRect>() : QList{seen};
 }
