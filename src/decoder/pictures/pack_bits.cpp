@@ -9,7 +9,7 @@ QByteArray UnpackRow(QByteArrayView packed, qsizetype size, qsizetype unit)
     Cursor runs(packed);
     QByteArray row;
     while (row.size() < size) {
-        const int count = qint8(runs.TakeNumber(1));
+        const auto count = qint8(runs.TakeNumber(1));
         if (count >= 0)
             row.append(runs.Take((count + 1) * unit));
         else if (count > -128)
