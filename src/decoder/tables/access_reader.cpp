@@ -117,6 +117,14 @@ RecordSet ReadTable(MdbCatalogEntry *entry)
     return table;
 }
 
+// The library pays no heed to a password, but it leaves the header unscrambled after opening.
+// Without a password, its place holds four bytes of padding over and over.
+bool HasPassword(const MdbHandle &justOpened)
+{
+    const QByteArrayView place = Slice({justOpened.pg_buf, MDB_PGSIZE}, 0x42, 20);
+    return !place.startsWith(place.sliced(4));
+}
+
 } // namespace
 
 Catalog OpenAccess(const QString &path)
@@ -125,10 +133,13 @@ Catalog OpenAccess(const QString &path)
     if (!handle)
         throw DamagedFile();
     const std::shared_ptr<MdbHandle> file(handle, mdb_close);
+    const bool hasPassword = HasPassword(*file);
     const auto entries = ItemsOf<MdbCatalogEntry>(mdb_read_catalog(handle, MDB_TABLE));
     // Even a new database has the system's tables.
     if (entries.empty())
         throw DamagedFile();
+    if (hasPassword)
+        throw EncryptedDatabase();
     mdb_set_bind_size(handle, LongestMemo);
 
     Catalog catalog;

@@ -103,7 +103,7 @@ TEST(TableSamplesTest, EachLoadsWithItsFacts)
     }
 }
 
-TEST(TableSamplesTest, AnAccessFileThatLostItsEndIsNotAShorterTable)
+TEST(TableSamplesTest, RefusesAnAccessFileThatLostItsEndOrHasAPassword)
 {
     const QList<Sample> samples = SamplesIn("databases/access");
     const auto reviews = std::find_if(samples.begin(), samples.end(), [](const Sample &sample) {
@@ -114,6 +114,10 @@ TEST(TableSamplesTest, AnAccessFileThatLostItsEndIsNotAShorterTable)
     const ScratchFolder folder;
     const QString cut = folder.Write("cut.mdb", ReadFile(reviews->Path).chopped(5 * 4096));
     EXPECT_THAT(Shown({cut, ""}, "Reviews"), FailsWith("damaged"));
+
+    QByteArray locked = ReadFile(reviews->Path);
+    locked[0x42] ^= 'x';
+    EXPECT_THAT(Shown({folder.Write("locked.mdb", locked), ""}, "Reviews"), FailsWith("password"));
 }
 
 } // namespace
