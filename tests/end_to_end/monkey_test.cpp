@@ -4,9 +4,34 @@
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace vantrell {
+
+TEST(Monkey, ItsCageGuardsEverythingOutside)
+{
+    const ScratchFolder inside;
+    const ScratchFolder outside;
+    const QString precious = outside.Write("precious.txt", "gold");
+    bool caged = false;
+    std::jthread([&] {
+        caged = EnterCage(inside.Path(), inside.Path());
+        if (!caged)
+            return;
+        EXPECT_TRUE(QFile(inside.Path("new.txt")).open(QIODevice::WriteOnly));
+        EXPECT_FALSE(QFile(outside.Path("new.txt")).open(QIODevice::WriteOnly));
+        EXPECT_FALSE(QFile(precious).open(QIODevice::WriteOnly));
+        EXPECT_FALSE(QFile::rename(precious, inside.Path("moved.txt")));
+        EXPECT_FALSE(QFile::remove(precious));
+        EXPECT_FALSE(QProcess::startDetached("/bin/true", {}));
+    }).join();
+    if (!caged)
+        GTEST_SKIP() << "This kernel has no cage for the monkey.";
+}
 
 TEST(Monkey, CannotCrashHangOrLockTheProgram)
 {
