@@ -1,5 +1,6 @@
 #include "end_to_end/monkey/outing.h"
 
+#include "core/project_format.h"
 #include "end_to_end/monkey/targets.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ Outing::Outing(Dice &dice, const QString &folder)
 int Outing::Run(const QString &commandLine, int gestures)
 {
     m_wanted = gestures;
-    m_nextTidying = std::min(m_wanted, 1 + m_dice.Below(LongestBout));
+    PlanBout();
     QTimer::singleShot(0, this, [&] {
         StepAfter(1);
         m_workspace.Start(commandLine);
@@ -68,14 +69,30 @@ void Outing::Step()
 void Outing::TidyUp()
 {
     const QString locked = WhatIsLocked();
-    if (locked.isEmpty() && m_made == m_wanted)
-        End();
-    else if (locked.isEmpty())
-        m_nextTidying = std::min(m_wanted, m_made + 1 + m_dice.Below(LongestBout));
+    if (locked.isEmpty())
+        FinishBout();
     else if (m_tidyBy.hasExpired())
         qFatal("The workspace stays locked: %s.", qPrintable(locked));
     else if (QWidget *window = LeftOpen())
         m_monkey.Dismiss(*window);
+}
+
+void Outing::FinishBout()
+{
+    try {
+        ParseProject(FormatProject({m_project.Table(), m_project.CanvasSize()}));
+    } catch (const Failure &failure) {
+        qFatal("The project cannot be saved and read: %s", qPrintable(failure.Description()));
+    }
+    if (m_made == m_wanted)
+        End();
+    else
+        PlanBout();
+}
+
+void Outing::PlanBout()
+{
+    m_nextTidying = std::min(m_wanted, m_made + 1 + m_dice.Below(LongestBout));
 }
 
 QWidget *Outing::LeftOpen()

@@ -10,7 +10,8 @@
 namespace vantrell {
 
 /// One run of the program in the monkey's hands. Now and then, and at the end, everything is
-/// closed, and the process aborts unless that leaves the workspace free.
+/// closed, and the process aborts unless that leaves the workspace free and the project fit to
+/// save.
 class Outing : public QObject
 {
 public:
@@ -23,6 +24,8 @@ private:
     void StepAfter(int milliseconds);
     void Step();
     void TidyUp();
+    void FinishBout();
+    void PlanBout();
     QWidget *LeftOpen();
     QString WhatIsLocked();
     void End();
