@@ -67,14 +67,14 @@ QString PlayerFixture::Word(const QString &name)
     return m_folder.Write(name + ".rtf", R"({\rtf1 Some {\b bold} words})");
 }
 
-QString PlayerFixture::Clip(int length)
+QString PlayerFixture::Clip(int lengthMs)
 {
-    return NewFile("avi", ClipFile({Qt::blue}, milliseconds(length)));
+    return NewFile("avi", ClipFile({Qt::blue}, milliseconds(lengthMs)));
 }
 
-QString PlayerFixture::Wave(int length)
+QString PlayerFixture::Wave(int lengthMs)
 {
-    return NewFile("wav", WaveFile(milliseconds(length)));
+    return NewFile("wav", WaveFile(milliseconds(lengthMs)));
 }
 
 void PlayerFixture::AddTable()

@@ -45,8 +45,8 @@ protected:
     QString Text(const QByteArray &text);
     QString Hypertext(const QString &body, const QString &backPicture = {});
     QString Word(const QString &name);
-    QString Clip(int milliseconds);
-    QString Wave(int milliseconds);
+    QString Clip(int lengthMs);
+    QString Wave(int lengthMs);
     void AddTable();
 
     /// Moves all that was added into a project file, and starts an empty project.

@@ -54,7 +54,7 @@ Value MomentAfter(double days)
     if (!(days >= FirstDayOfYear1 && days < FirstDayOfYear10000))
         return {};
     // Whole seconds, because formats store noon as 11:59:59.999 just as often.
-    return Moment{std::llround(days * (MillisecondsPerDay / 1000)) * 1000};
+    return Moment{std::llround(days * (MillisecondsPerDay / 1000.0)) * 1000};
 }
 
 Value MomentOn(QDate date, double milliseconds)

@@ -31,6 +31,7 @@ void Allow(int rules, quint64 rights, const QString &path)
 QString DynamicLoader()
 {
     Dl_info loader{};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the kernel gives the address as a number.
     dladdr(reinterpret_cast<void *>(getauxval(AT_BASE)), &loader);
     return QFile::decodeName(loader.dli_fname);
 }
