@@ -19,6 +19,14 @@ QString Journey::WritePicture(const QString &name, QColor color) const
     return path;
 }
 
+NumberTable Journey::OnePicture(const QString &path, const QRect &pixels)
+{
+    NumberTable table{.NumberCount = 1, .ImagePageCount = 1};
+    table.Numbers[1] = {.File = path, .Page = 1};
+    table.Numbers[1].SetRectangle(ToTwips(pixels));
+    return table;
+}
+
 void Journey::WriteShow(const NumberTable &table) const
 {
     WriteFile(ProjectPath(), FormatProject({table, ToTwips(VirtualDesktop::UsualScreen)}));

@@ -12,7 +12,15 @@ namespace vantrell {
 class Journey : public testing::Test
 {
 protected:
+    // Colours that no window uses.
+    static constexpr QColor Red{0xF1, 0x03, 0x07};
+    static constexpr QColor Blue{0x05, 0x0B, 0xE9};
     static constexpr QSize PictureSize{64, 48};
+
+    // On the screen, for as long as the windows stand where they first appear.
+    static constexpr QPoint OnMainTitleBar{300, 10};
+    static constexpr QPoint OnCanvasTitleBar{850, 10};
+
     static constexpr QLatin1StringView Untitled{"Tarnwick Vantrell 98"};
     static constexpr QLatin1StringView Designing{"Show.shw - Tarnwick Vantrell 98 [design]"};
     static constexpr QLatin1StringView Running{"Show.shw - Tarnwick Vantrell 98 [run]"};
@@ -22,6 +30,7 @@ protected:
     QString ProjectPath() const { return m_user.Home().Path("show.shw"); }
     static NumberTable TableIn(const QString &path);
     QString WritePicture(const QString &name, QColor color) const;
+    static NumberTable OnePicture(const QString &path, const QRect &pixels);
     void WriteShow(const NumberTable &table) const;
 
     void StartEmpty();

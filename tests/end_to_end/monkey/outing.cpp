@@ -2,6 +2,7 @@
 
 #include "core/project_format.h"
 #include "end_to_end/monkey/targets.h"
+#include "platform/desktop/windows.h"
 
 #include <QApplication>
 #include <QThread>
@@ -75,6 +76,8 @@ void Outing::TidyUp()
         qFatal("The workspace stays locked: %s.", qPrintable(locked));
     else if (QWidget *window = LeftOpen())
         m_monkey.Dismiss(*window);
+    else if (m_workspace.Main().isMinimized())
+        BringToFront(m_workspace.Main());
 }
 
 void Outing::FinishBout()

@@ -1,0 +1,70 @@
+#include "end_to_end/journey.h"
+#include "platform/desktop/files.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace vantrell {
+
+namespace {
+
+TEST_F(Journey, ABundledShowNeedsNoneOfItsOldFiles)
+{
+    const QRect place({400, 300}, PictureSize);
+    WriteShow(OnePicture(WritePicture("scattered/Red.bmp", Red), place));
+    const QString bundle = m_user.Home().Path("bundle");
+    QDir().mkdir(bundle);
+
+    StartAndOpen();
+    m_user.Press("ctrl+b");
+    m_user.AwaitWindow("Bundling Wizard : Step 1/3");
+    m_user.Press("Return");
+    m_user.AwaitWindow("Bundling Wizard - 2/3 Step ");
+    m_user.Press("shift+Tab shift+Tab ctrl+a");
+    m_user.Type(bundle + '\n');
+    m_user.AwaitWindow("information");
+    m_user.Press("Return");
+    m_user.AwaitWindow("Bundling Wizard - 3/3 Step ");
+    m_user.Press("Return");
+    m_user.AwaitWindow(Designing);
+    m_user.Press("ctrl+s");
+    Exit();
+
+    EXPECT_EQ(TableIn(bundle + "/show.shw").Numbers[1].File, bundle + "/Red.bmp");
+    ASSERT_TRUE(QDir(m_user.Home().Path("scattered")).removeRecursively());
+    m_user.Start({"bundle/show.shw"});
+    m_user.AwaitColor(Red, place);
+}
+
+// The system kills a process that writes beyond its limit, and so at the very byte that we choose.
+void KillAtByte(const QProcess &program, rlim_t byte)
+{
+    const rlimit noCore{};
+    const rlimit size{byte, byte};
+    ASSERT_EQ(prlimit(pid_t(program.processId()), RLIMIT_CORE, &noCore, nullptr), 0);
+    ASSERT_EQ(prlimit(pid_t(program.processId()), RLIMIT_FSIZE, &size, nullptr), 0);
+}
+
+TEST_F(Journey, BeingKilledInTheMiddleOfASaveLeavesTheProjectWhole)
+{
+    NumberTable table = OnePicture(WritePicture("red.bmp", Red), {{}, PictureSize});
+    table.StartupMacro = QString("Rem " + QString(200, '.') + "\r\n").repeated(150);
+    WriteShow(table);
+    const qsizetype size = ReadFile(ProjectPath()).size();
+
+    for (const qsizetype byte : {qsizetype(0), size / 2, size - 1}) {
+        StartAndOpen();
+        KillAtByte(m_user.Program(), byte);
+        m_user.Press("ctrl+s");
+        m_user.AwaitEnd();
+        EXPECT_EQ(m_user.Program().exitCode(), SIGXFSZ);
+        ASSERT_TRUE(TableIn(ProjectPath()) == table) << "killed at byte " << byte;
+    }
+}
+
+} // namespace
+
+} // namespace vantrell

@@ -1,0 +1,48 @@
+#include "end_to_end/journey.h"
+
+namespace vantrell {
+
+namespace {
+
+TEST_F(Journey, TheMainWindowFloatsAboveTheCanvasAndThePlayer)
+{
+    const QRect underMainWindow(0, 0, 800, 400);
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), underMainWindow));
+
+    StartAndOpen();
+    m_user.ClickScreen(OnCanvasTitleBar);
+    m_user.AwaitWindow(CanvasTitle);
+    m_user.ClickScreen(OnMainTitleBar);
+    m_user.AwaitWindow(Designing);
+
+    m_user.Press("alt+r p");
+    m_user.AwaitWindow("Question ");
+    m_user.Press("Return");
+    m_user.Await("the picture", [this] { return m_user.Sees(Red); });
+    m_user.ClickScreen(underMainWindow.bottomRight());
+    m_user.AwaitWindow(PlayerTitle);
+    m_user.ClickScreen(OnMainTitleBar);
+    m_user.AwaitWindow(Running);
+}
+
+TEST_F(Journey, TheCanvasComesBackWhereItWasLeftTimeAfterTime)
+{
+    StartEmpty();
+    const QRect moved(60, 150, 701, 433);
+    m_user.ClickScreen(OnCanvasTitleBar);
+    m_user.AwaitWindow(CanvasTitle);
+    m_user.PlaceActiveWindow(moved);
+    m_user.Await("the canvas to move", [&] { return m_user.RectangleOf(CanvasTitle) == moved; });
+    m_user.ClickScreen(OnMainTitleBar);
+    m_user.AwaitWindow(Untitled);
+
+    for (int restart = 1; restart <= 3; ++restart) {
+        Exit();
+        StartEmpty();
+        EXPECT_EQ(m_user.RectangleOf(CanvasTitle), moved) << "restart " << restart;
+    }
+}
+
+} // namespace
+
+} // namespace vantrell
