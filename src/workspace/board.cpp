@@ -131,6 +131,13 @@ void Board::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+// A move holds the mouse, which would then be missed by whatever window the keyboard has opened.
+void Board::focusOutEvent(QFocusEvent *)
+{
+    if (m_moving)
+        Rebuild();
+}
+
 void Board::hideEvent(QHideEvent *)
 {
     Rebuild();

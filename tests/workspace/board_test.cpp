@@ -134,6 +134,20 @@ TEST_F(BoardTest, AnAbandonedMovePutsTheIconBack)
     EXPECT_FALSE(m_project.ProjectModified());
 }
 
+TEST_F(BoardTest, AMoveLetsGoOfTheMouseWhenTheKeyboardTurnsToAnotherWindow)
+{
+    Add("a.bmp", {900, 900});
+    DesignCanvas().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&DesignCanvas()));
+    Choose({900, 900}, "SuMove");
+    ASSERT_EQ(QWidget::mouseGrabber(), &DesignBoard());
+
+    Main().activateWindow();
+
+    EXPECT_TRUE(Eventually([] { return !QWidget::mouseGrabber(); }));
+    EXPECT_TRUE(HasIconAt({900, 900}));
+}
+
 TEST_F(BoardTest, DeleteKeepsThePlacesOfLaterNumbersAndModifiesTheProject)
 {
     Add("a.txt", {900, 900});
