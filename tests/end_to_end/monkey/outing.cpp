@@ -20,6 +20,19 @@ namespace {
 constexpr std::chrono::seconds Patience = 90s;
 constexpr int LongestBout = 400;
 
+// A save may be refused, as when a project file was imported as the script, but never be in vain.
+void CheckSaving(const Project &project)
+{
+    QByteArray saved;
+    try {
+        saved = FormatProject({project.Table(), project.CanvasSize()});
+        ParseProject(saved);
+    } catch (const Failure &failure) {
+        if (!saved.isEmpty())
+            qFatal("The saved project cannot be read: %s", qPrintable(failure.Description()));
+    }
+}
+
 } // namespace
 
 Outing::Outing(Dice &dice, const QString &folder)
@@ -82,11 +95,7 @@ void Outing::TidyUp()
 
 void Outing::FinishBout()
 {
-    try {
-        ParseProject(FormatProject({m_project.Table(), m_project.CanvasSize()}));
-    } catch (const Failure &failure) {
-        qFatal("The project cannot be saved and read: %s", qPrintable(failure.Description()));
-    }
+    CheckSaving(m_project);
     if (m_made == m_wanted)
         End();
     else
