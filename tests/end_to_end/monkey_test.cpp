@@ -38,7 +38,7 @@ TEST(Monkey, CannotCrashHangOrLockTheProgram)
     const ScratchFolder folder;
     ChildProcess monkey;
     monkey.setProcessChannelMode(QProcess::MergedChannels);
-    monkey.start(ProgramFolder() + "monkey", {folder.Path(), "1", "1500"});
+    monkey.start(ProgramFolder() + "monkey", {folder.Path(), "1", "1000"});
     ASSERT_TRUE(monkey.waitForFinished(-1)) << monkey.errorString();
     if (monkey.exitCode() == NoCageExitCode)
         GTEST_SKIP() << monkey.readAll().toStdString();

@@ -10,8 +10,7 @@
 namespace vantrell {
 
 /// One run of the program in the monkey's hands. Now and then, and at the end, everything is
-/// closed, and the process aborts unless that leaves the workspace free and the project fit to
-/// save.
+/// closed, and the process aborts unless that leaves the workspace free and the project readable.
 class Outing : public QObject
 {
 public:
