@@ -20,7 +20,7 @@ namespace {
 constexpr std::chrono::seconds Patience = 90s;
 constexpr int LongestBout = 400;
 
-// A save may be refused, as when a project file was imported as the script, but never be in vain.
+// A save may be refused, as when a picture was imported as the script, but never be in vain.
 void CheckSaving(const Project &project)
 {
     QByteArray saved;
