@@ -3,6 +3,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# The leak checker guesses where a plug-in's thread-local data lies, and crashes when it is wrong.
+export ASAN_OPTIONS=intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+
 # install_packages PACKAGE...: installs those that are missing.
 install_packages() {
     local installed missing=() package sudo=()
