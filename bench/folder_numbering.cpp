@@ -24,7 +24,7 @@ QString MakePhotograph(const ScratchFolder &folder)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunWithoutDisplay();
     const QApplication application(argc, argv);
     const ScratchFolder folder;
     const QString path = MakePhotograph(folder);

@@ -58,7 +58,7 @@ void MeasureCycles(Report &report, const QString &name, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunWithoutDisplay();
     const QApplication application(argc, argv);
     const ScratchFolder folder;
     const QByteArray clip = ClipFile(QList<QColor>(50, Qt::red), 10ms);

@@ -36,7 +36,7 @@ void CountTo(int laps)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunWithoutDisplay();
     const QApplication application(argc, argv);
 
     const auto countLong = [] { CountTo(20'000); };

@@ -35,7 +35,7 @@ double SecondsToShow(const Database &database, const QString &source)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunWithoutDisplay();
     const QApplication application(argc, argv);
     const ScratchFolder folder;
     folder.Write("small.dbf", Orders(10'000));

@@ -129,7 +129,7 @@ QImage ContactSheet()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vantrell::RunWithoutDisplay();
     const QGuiApplication application(argc, argv);
     const QString sheetPath = QGuiApplication::arguments().value(1);
     if (sheetPath.isEmpty())

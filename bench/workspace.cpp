@@ -39,8 +39,7 @@ double IdlePercent()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunWithoutDisplay();
     const QApplication application(argc, argv);
     UseProgramStyle();
 

@@ -13,6 +13,14 @@
 
 namespace vantrell {
 
+void RunWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // That platform remarks on every window that is raised, which would bury the figures.
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+}
+
 double BestSeconds(int runs, const std::function<void()> &work)
 {
     double best = std::numeric_limits<double>::infinity();

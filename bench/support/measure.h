@@ -6,6 +6,9 @@
 
 namespace vantrell {
 
+/// To be called before the application is made. QT_QPA_PLATFORM may still choose a real display.
+void RunWithoutDisplay();
+
 /// The shortest of several runs, in seconds: the one that the machine disturbed least.
 double BestSeconds(int runs, const std::function<void()> &work);
 
