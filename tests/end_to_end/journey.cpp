@@ -27,9 +27,9 @@ NumberTable Journey::OnePicture(const QString &path, const QRect &pixels)
     return table;
 }
 
-void Journey::WriteShow(const NumberTable &table) const
+void Journey::WriteShow(const NumberTable &table, QSize canvas) const
 {
-    WriteFile(ProjectPath(), FormatProject({table, ToTwips(VirtualDesktop::UsualScreen)}));
+    WriteFile(ProjectPath(), FormatProject({table, ToTwips(canvas)}));
 }
 
 void Journey::StartEmpty()

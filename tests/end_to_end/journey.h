@@ -31,7 +31,7 @@ protected:
     static NumberTable TableIn(const QString &path);
     QString WritePicture(const QString &name, QColor color) const;
     static NumberTable OnePicture(const QString &path, const QRect &pixels);
-    void WriteShow(const NumberTable &table) const;
+    void WriteShow(const NumberTable &table, QSize canvas = VirtualDesktop::UsualScreen) const;
 
     void StartEmpty();
     void StartAndOpen();

@@ -1,4 +1,8 @@
 #include "end_to_end/journey.h"
+#include "platform/desktop/files.h"
+#include "platform/desktop/twips.h"
+
+#include <QFile>
 
 namespace vantrell {
 
@@ -41,6 +45,24 @@ TEST_F(Journey, TheCanvasComesBackWhereItWasLeftTimeAfterTime)
         StartEmpty();
         EXPECT_EQ(m_user.RectangleOf(CanvasTitle), moved) << "restart " << restart;
     }
+}
+
+TEST_F(Journey, AShowFromTheCommandLineLeavesTheCanvasAtItsSize)
+{
+    const QRect place({100, 200}, PictureSize);
+    const QSize size(700, 500);
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), place), size);
+
+    m_user.Start({ProjectPath()});
+    m_user.Await("the picture", [this] { return m_user.Sees(Red); });
+    m_user.Press("Escape");
+    m_user.AwaitWindow(CanvasTitle);
+    m_user.ClickScreen(OnMainTitleBar);
+    m_user.AwaitWindow(Designing);
+    QFile::remove(ProjectPath());
+    m_user.Press("ctrl+s");
+    Exit();
+    EXPECT_EQ(ParseProject(ReadFile(ProjectPath())).CanvasSize, ToTwips(size));
 }
 
 } // namespace
