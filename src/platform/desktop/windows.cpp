@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace vantrell {
 
 namespace {
@@ -22,7 +24,8 @@ QWindow *NativeWindow(QWidget &window)
 }
 
 // Qt tells the window manager of an owner only for a dialog, and only as that is shown. The window
-// manager in turn forgets an owner that was hidden. This says it again whenever it is needed.
+// manager in turn forgets an owner that was hidden, and may reject one that it has not yet put on
+// the screen. This says it again whenever it is needed.
 class OwnerHint : public QObject
 {
 public:
@@ -33,6 +36,7 @@ public:
         setObjectName(Name);
         window.installEventFilter(this);
         owner.installEventFilter(this);
+        NativeWindow(owner)->installEventFilter(this);
         Write();
     }
 
@@ -41,10 +45,19 @@ protected:
     {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             Write();
+        else if (event->type() == QEvent::Expose && m_owner)
+            FollowExposure();
         return false;
     }
 
 private:
+    void FollowExposure()
+    {
+        const bool exposed = m_owner->windowHandle() && m_owner->windowHandle()->isExposed();
+        if (!std::exchange(m_ownerExposed, exposed) && exposed)
+            Write();
+    }
+
     void Write() const
     {
         // While its owner is hidden the window stands alone, and so has a place in the task bar.
@@ -55,6 +68,7 @@ private:
 
     QWidget &m_window;
     QPointer<QWidget> m_owner;
+    bool m_ownerExposed = false;
 };
 
 // Not left to the window manager, which after a very short click misses the release and keeps the
