@@ -20,10 +20,24 @@ namespace {
 
 enum Tab { AppearanceTab, PreviewTab };
 
-bool HasSomethingToShow(FileKind kind)
+// These have nothing to preview. The others keep the tab that was shown: the preview, where the
+// wizard starts and where Back returns.
+bool TurnsToItsSettings(FileKind kind)
 {
     using enum FileKind;
-    return HasRectangle(kind) || kind == Text || kind == BackColor;
+    switch (kind) {
+    case Music:
+    case TimeDelay:
+    case WaitClick:
+    case Information:
+    case Question:
+    case Hide:
+    case Command:
+    case CdPlay:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QWidget *MakeTab(std::initializer_list<QWidget *> contents)
@@ -44,6 +58,7 @@ AppearanceStep::AppearanceStep(const Project &project, QPoint position)
     setObjectName("Main1");
     addTab(MakeTab({MakeArtLabel("FXImage1", "appearance"), m_page}), "Appearance");
     addTab(MakeTab({m_preview}), "Preview");
+    setCurrentIndex(PreviewTab);
     FollowEdits();
 }
 
@@ -62,7 +77,8 @@ void AppearanceStep::Enter(const Link &link)
         m_preview->SetVolume(number.Volume);
         m_preview->SetRepeat(number.PlayMode == PlayContinuously);
     }
-    setCurrentIndex(HasSomethingToShow(number.Kind()) ? PreviewTab : AppearanceTab);
+    if (TurnsToItsSettings(number.Kind()))
+        setCurrentIndex(AppearanceTab);
 }
 
 void AppearanceStep::FocusFirstControl()
@@ -82,6 +98,7 @@ void AppearanceStep::Leave()
         m_lastMovie = edited.Number;
     }
     m_preview->Clear();
+    setCurrentIndex(PreviewTab);
 }
 
 NumberSettings AppearanceStep::Settings() const

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +112,28 @@ TEST_F(Choosers, TheKeyboardGoesOnToTheSecondStep)
     Choose("addd5");
     QTest::keyClicks(m_wizard->focusWidget(), "Good day");
     EXPECT_EQ(Finish().File, "Good day.msg");
+}
+
+TEST_F(Choosers, OnlyKindsWithNothingToPreviewTurnToTheirSettings)
+{
+    const auto shownTab = [this] {
+        const auto &tabs = Get<QTabWidget>("Main1");
+        return tabs.tabText(tabs.currentIndex());
+    };
+    ChooseFile("image", WritePicture("leaf.bmp", {64, 48}));
+    EXPECT_EQ(shownTab(), "Preview");
+    ShowTab("Appearance");
+    Click("Command3");
+
+    ChooseFile("text", m_folder.Write("notes.doc", "Hello"));
+    EXPECT_EQ(shownTab(), "Preview");
+    Click("Command3");
+
+    Choose("addd4");
+    EXPECT_EQ(shownTab(), "Appearance");
+    Click("Command3");
+    ChooseFile("text", m_folder.Path("notes.doc"));
+    EXPECT_EQ(shownTab(), "Preview");
 }
 
 TEST_F(Choosers, NoSecondChooserStartsWhileOneIsAtWork)

@@ -56,6 +56,7 @@ TEST_F(Finishing, EnterMakesOneNumberOnceNoFieldOverflows)
 TEST_F(Finishing, AnUnknownFormatClosesTheWizardWithoutANumber)
 {
     ChooseFile("text", m_folder.Write("notes.doc", "Hello"));
+    ShowTab("Appearance");
     EXPECT_TRUE(Get("SSframe1(15)").isVisible());
     m_answers.ExpectMessage("Cannot make it, unknown format.", MessageStyle::Exclamation,
                             "Information");
