@@ -61,7 +61,7 @@ LinkChooser SoundChooser(const QString &filter)
         const auto path = choice.AskFile(filter);
         if (!path || !SkipOnFailure([&] { choice.Preview.PlaySound(*path); }))
             return std::nullopt;
-        choice.Preview.ShowNoPreview();
+        choice.Preview.ShowSound();
         return Link{*path};
     };
 }
@@ -71,7 +71,7 @@ std::optional<Link> ChooseCdTrack(const Choice &choice)
     const auto track = choice.AskValue("Which number do you want to play ?", "1");
     if (!track)
         return std::nullopt;
-    choice.Preview.ShowNoPreview();
+    choice.Preview.ShowSound();
     choice.Preview.PlayTrack(ClampToInt16(*track));
     return Link{NumberText(*track) + ".cdp"};
 }

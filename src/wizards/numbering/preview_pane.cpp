@@ -44,6 +44,7 @@ PreviewPane::PreviewPane()
         if (!m_text->isReadOnly())
             emit TextTyped(Text());
     });
+    connect(m_sound, &SoundElement::Ended, this, &PreviewPane::ShowWhetherSoundPlays);
     Clear();
 }
 
@@ -64,6 +65,7 @@ void PreviewPane::Clear()
     m_clip->Close();
     m_sound->Close();
     m_soundPath.clear();
+    m_showsSound = false;
     SetVolume(DefaultVolume);
     SetRepeat(false);
 
@@ -131,6 +133,16 @@ void PreviewPane::ShowImage(const QImage &picture, QSize size)
 
 void PreviewPane::ShowNoPreview()
 {
+    m_showsSound = false;
+    m_noPreview->setPixmap(ArtPicture("no_preview"));
+    m_noPreview->setAccessibleName("No preview");
+    m_noPreview->show();
+}
+
+void PreviewPane::ShowSound()
+{
+    m_showsSound = true;
+    ShowWhetherSoundPlays();
     m_noPreview->show();
 }
 
@@ -147,12 +159,14 @@ void PreviewPane::PlaySound(const QString &path)
     m_sound->Open(path, StopToken());
     m_soundPath = path;
     m_sound->Play();
+    ShowWhetherSoundPlays();
 }
 
 void PreviewPane::PlayTrack(int track)
 {
     if (SkipOnFailure([&] { m_sound->OpenCdTrack(track, StopToken()); }))
         m_sound->Play();
+    ShowWhetherSoundPlays();
 }
 
 void PreviewPane::ShowTable(const Database &database, const QString &source)
@@ -207,6 +221,15 @@ void PreviewPane::RevealImage()
 {
     if (!m_image->Picture().isNull())
         m_image->Reveal(ChooseTransition(m_effect), m_speed, StopToken());
+}
+
+void PreviewPane::ShowWhetherSoundPlays()
+{
+    if (!m_showsSound)
+        return;
+    const bool plays = !m_sound->IsStopped();
+    m_noPreview->setPixmap(ArtPicture(plays ? "sound_playing" : "sound_silent"));
+    m_noPreview->setAccessibleName(plays ? "Playing" : "Not playing");
 }
 
 void PreviewPane::ReadIntoGrid(const QString &source)

@@ -50,6 +50,8 @@ public:
     void ShowImage(const QImage &picture, QSize size);
     /// The drawing for the kinds that have nothing to show.
     void ShowNoPreview();
+    /// The drawing for music and CD tracks, which tells whether the sound plays.
+    void ShowSound();
 
     /// Answers the clip's own size in pixels. Throws Failure.
     QSize PlayClip(const QString &path);
@@ -80,6 +82,7 @@ protected:
 
 private:
     void RevealImage();
+    void ShowWhetherSoundPlays();
     void ReadIntoGrid(const QString &source);
 
     RichTextBox *m_text;
@@ -92,6 +95,7 @@ private:
 
     std::stop_source m_stop;
     QString m_soundPath;
+    bool m_showsSound = false;
     std::optional<Database> m_database;
     QString m_recordSource;
     int m_effect = 0;

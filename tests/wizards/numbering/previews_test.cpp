@@ -77,12 +77,33 @@ TEST_F(Previews, MusicThatIsMadeContinuousStartsAgain)
 {
     ChooseFile("wave", m_folder.Write("tone.wav", WaveFile(50ms)));
     auto &sound = Get<SoundElement>("MM");
+    const QWidget &drawing = Get("Nono");
     ASSERT_TRUE(Eventually([&sound] { return sound.IsStopped(); }));
+    EXPECT_EQ(drawing.accessibleName(), "Not playing");
 
     int laps = 0;
     QObject::connect(&sound, &SoundElement::Ended, [&laps] { ++laps; });
     Click("SSCheck1");
     EXPECT_TRUE(Eventually([&laps] { return laps >= 2; }));
+    EXPECT_EQ(drawing.accessibleName(), "Playing");
+}
+
+TEST_F(Previews, TheDrawingInPlaceOfAPreviewTellsWhetherTheSoundPlays)
+{
+    const QWidget &drawing = Get("Nono");
+    ChooseFile("midi", m_folder.Write("song.mid", MidiFile(60s)));
+    ShowTab("Preview");
+    EXPECT_TRUE(drawing.isVisible());
+    EXPECT_EQ(drawing.accessibleName(), "Playing");
+    Click("Command3");
+
+    // There is no disc in the drive here.
+    ChooseValue("cd", "Which number do you want to play ?", "2");
+    EXPECT_EQ(drawing.accessibleName(), "Not playing");
+    Click("Command3");
+
+    Choose("addd4");
+    EXPECT_EQ(drawing.accessibleName(), "No preview");
 }
 
 TEST_F(Previews, AnImageFollowsItsSizeWhileATypedPositionStays)
