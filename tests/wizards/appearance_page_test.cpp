@@ -8,10 +8,12 @@
 #include "wizards/number_defaults.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTextCursor>
 
 namespace vantrell {
 
@@ -152,6 +154,32 @@ TEST_F(AppearanceFrames, PasteWritesEveryCopiedValueAndKeepsTheFileAndItsText)
     EXPECT_EQ(m_sheet.TextEditor().Text(), "mine");
 }
 
+TEST_F(AppearanceFrames, PasteStylesTheTextFromTheCaretOn)
+{
+    m_sheet.Load({{"a.txt"}, DefaultTextPage()});
+    RichTextBox &editor = m_sheet.TextEditor();
+    editor.SetText("keep this");
+    QTextCursor caret = editor.textCursor();
+    caret.setPosition(5);
+    caret.setPosition(7, QTextCursor::KeepAnchor);
+    editor.setTextCursor(caret);
+    m_sheet.Paste({{"b.txt"}, {.Bold = true, .FontName = "Courier", .FontSize = 14}});
+
+    const auto styleOf = [&](int from, int to) {
+        QTextCursor part(editor.document());
+        part.setPosition(from);
+        part.setPosition(to, QTextCursor::KeepAnchor);
+        return StyleAt(part);
+    };
+    EXPECT_EQ(styleOf(0, 5).FontName, DefaultTextPage().FontName);
+    EXPECT_EQ(styleOf(0, 5).Bold, false);
+    EXPECT_EQ(styleOf(5, 9).FontName, "Courier");
+    EXPECT_EQ(styleOf(5, 9).FontSize, 14);
+    EXPECT_EQ(styleOf(5, 9).Bold, true);
+    EXPECT_FALSE(editor.textCursor().hasSelection());
+    EXPECT_EQ(editor.textCursor().position(), 5);
+}
+
 TEST_F(AppearanceFrames, AFieldThatCannotBeConvertedIsPassedOverAndTold)
 {
     for (const auto &[file, bad, good] : {std::tuple("a.rtf", "Text3(35)", "Text3(34)"),
@@ -235,6 +263,36 @@ TEST(WizardFrames, LeavingASizeFieldSettlesTheSizeAndKeepsATypedPosition)
     EXPECT_EQ(sizes, QList<QVariantList>{{QSize(2502, 4000)}});
     page.Store(settings);
     EXPECT_EQ(settings.Number.Rectangle(), QRect(77, 0, 2502, 4000));
+}
+
+TEST(WizardFrames, TheHideOptionsLeaveTheListAsTyped)
+{
+    AppearancePage page(AppearanceHost::Wizard);
+    NumberSettings settings = WizardDefaults("3,5.hid", {});
+    page.Load(settings);
+    Press(page, "SSOption3(1)");
+    EXPECT_EQ(Find<QLineEdit>(page, "Text3(36)").text(), "3,5");
+    page.Store(settings);
+    EXPECT_EQ(settings.Number.File, "0.hid");
+
+    Press(page, "SSOption3(0)");
+    page.Store(settings);
+    EXPECT_EQ(settings.Number.File, "3,5.hid");
+}
+
+TEST(EffectList, NamesEachEffectAsItsHostShowsIt)
+{
+    for (const auto &[host, row88] :
+         {std::pair(AppearanceHost::Wizard, "88  Horiz.  Stretch to Center"),
+          std::pair(AppearanceHost::Sheet, "88  Horiz. Stretch to Center")}) {
+        const AppearancePage page(host);
+        const auto &list = Find<QListWidget>(page, "List1");
+        ASSERT_EQ(list.count(), 115);
+        EXPECT_EQ(list.item(0)->text(), "0  Random Effect");
+        EXPECT_EQ(list.item(88)->text(), row88);
+        EXPECT_EQ(list.item(106)->text(), "106  Double Pass Horiz. Wipe In ");
+        EXPECT_EQ(list.item(114)->text(), "114  No Effect");
+    }
 }
 
 } // namespace vantrell

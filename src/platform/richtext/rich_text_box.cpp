@@ -133,6 +133,21 @@ void RichTextBox::SetWholeTextStyle(const TextStyle &style)
     setTextCursor(caret);
 }
 
+void RichTextBox::SetStyleFromCaret(const TextStyle &style)
+{
+    const int start = textCursor().selectionStart();
+    if (start == 0) {
+        SetWholeTextStyle(style);
+        return;
+    }
+    QTextCursor rest(document());
+    rest.setPosition(start);
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    rest.mergeCharFormat(FormatOf(style));
+    rest.setPosition(start);
+    setTextCursor(rest);
+}
+
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
     // Shift+Enter would insert a separator that no text file knows as a line break.

@@ -51,6 +51,9 @@ public:
     /// Styles all the text, and all that is typed, set or loaded as plain text later. Ends the
     /// selection.
     void SetWholeTextStyle(const TextStyle &style);
+    /// Styles the text from the start of the selection to the end, and ends the selection. From
+    /// the start of the text, that is SetWholeTextStyle().
+    void SetStyleFromCaret(const TextStyle &style);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

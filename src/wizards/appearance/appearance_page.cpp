@@ -21,9 +21,10 @@ QListWidget *MakeEffectList(AppearanceHost host, AppearanceEvents *events, QWidg
     list->hide();
     for (int effect = 0; effect < EffectCount; ++effect) {
         // One name has a doubled blank, which only the wizard shows.
-        const QString name = EffectName(effect);
-        list->addItem(QString::number(effect) + "  "
-                      + (host == AppearanceHost::Wizard ? name : name.simplified()));
+        QString name = EffectName(effect);
+        if (host == AppearanceHost::Sheet)
+            name.replace("  ", " ");
+        list->addItem(QString::number(effect) + "  " + name);
     }
     list->setFixedWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
                         + 2 * list->frameWidth());

@@ -130,15 +130,18 @@ KindFrame *MakeHideFrame(const FrameContext &context)
     list->setAccessibleName("Hide number");
     frame->AddRow(options->button(HideNumber), list);
     frame->AddWideRow(options->button(HideScreen));
-    QObject::connect(options->button(HideScreen), &QAbstractButton::toggled, list,
-                     [list](bool chosen) {
-                         if (chosen)
-                             list->setText("0");
-                     });
+    // The sheet fills in the list that hides the screen; the wizard leaves the list as typed, so
+    // that going back to "Hide number" hides what was typed.
+    if (context.Host == AppearanceHost::Sheet)
+        QObject::connect(options->button(HideScreen), &QAbstractButton::toggled, list,
+                         [list](bool chosen) {
+                             if (chosen)
+                                 list->setText("0");
+                         });
 
     const auto show = [=](const QString &file) {
-        SelectOption(*options, NumericValue(ParameterOf(file)) == 0 ? HideScreen : HideNumber);
         list->setText(ParameterOf(file));
+        SelectOption(*options, NumericValue(list->text()) == 0 ? HideScreen : HideNumber);
     };
     frame->Bind(&NumberRecord::File, show, [=] {
         return (options->checkedId() == HideNumber ? list->text() : QString("0")) + ".hid";

@@ -110,7 +110,9 @@ void TextFrame::SetStyle(std::optional<Value> TextStyle::*attribute, const Value
 {
     TextStyle style;
     style.*attribute = value;
-    m_editor->SetWholeTextStyle(style);
+    // A paste styles the text from the caret on. A load empties the editor first, so its style is
+    // that of all the text.
+    m_editor->SetStyleFromCaret(style);
     KeepTextVisible();
 }
 

@@ -121,7 +121,7 @@ constexpr EffectRow Effects[] = {
     {"Double Pass Left To Right", DoublePass, Right},
     {"Double Pass Top To Bottom", DoublePass, Down},
     {"Double Pass Bottom To Top", DoublePass, Up},
-    {"Double Pass Horiz. Wipe In", Inward<DoublePass>, Right},
+    {"Double Pass Horiz. Wipe In ", Inward<DoublePass>, Right},
     {"Double Pass Horiz. Wipe Out", Outward<DoublePass>, Right},
     {"Double Pass Vert. Wipe In", Inward<DoublePass>, Down},
     {"Double Pass Vert. Wipe Out", Outward<DoublePass>, Down},
