@@ -126,11 +126,12 @@ TEST_F(Bundling, WhatCannotMoveKeepsItsLinkAndItsSideFile)
     EXPECT_FALSE(m_project.ProjectModified());
 }
 
-TEST_F(Bundling, AMoveRepointsEverySpellingAndPinsTheBareNamesThatStay)
+TEST_F(Bundling, AMoveRepointsEverySpellingAndPinsTheBareNamesThatStayOrAreMissing)
 {
     Make("stays.bmp");
     QFile::link(Make("sun.bmp"), At("alias.bmp"));
-    Link({"SUN.BMP", At("sun.bmp"), "alias.bmp", Make("sales.mdb") + ".dat", "stays.bmp"});
+    Link({"SUN.BMP", At("sun.bmp"), "alias.bmp", Make("sales.mdb") + ".dat", "stays.bmp",
+          "gone\\sun.bmp", "C:\\MEDIA\\sun.bmp"});
     WriteProject(m_project, At("show.shw"));
 
     Bundle bundle(m_project);
@@ -139,7 +140,8 @@ TEST_F(Bundling, AMoveRepointsEverySpellingAndPinsTheBareNamesThatStay)
     bundle.Repoint();
 
     EXPECT_EQ(Links(), (QStringList{At("to/Sun.bmp"), At("to/Sun.bmp"), At("to/Alias.bmp"),
-                                    At("to/Sales.mdb.dat"), At("stays.bmp")}));
+                                    At("to/Sales.mdb.dat"), At("stays.bmp"), At("gone\\sun.bmp"),
+                                    "C:\\MEDIA\\sun.bmp"}));
     EXPECT_EQ(ReadFile(At("to/Alias.bmp")), "sun.bmp");
     EXPECT_EQ(m_project.Path(), At("to/Show.shw"));
     EXPECT_EQ(QDir::currentPath(), At("to"));

@@ -9,6 +9,7 @@
 #include "platform/desktop/paths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -24,6 +25,13 @@ QString TargetFor(const QString &source, const QString &folder)
         return sameSpelling;
     const QString titled = folder + FileTitleOf(source);
     return FindFile(titled).value_or(titled);
+}
+
+// A relative link is looked up in the current folder; one from another system may name a drive.
+QString Pinned(const QString &path)
+{
+    const bool rooted = path.contains(QRegularExpression(R"(^([/\\]|[A-Za-z]:))"));
+    return rooted ? path : QDir::current().absoluteFilePath(path);
 }
 
 bool IsSideFileOf(const QString &path, const QString &document)
@@ -130,10 +138,11 @@ void Bundle::Relink(const Entry &entry, const QString &path)
 
 void Bundle::RelocateProject(const QString &path)
 {
-    // A relative link to a file that stays behind would mean another file in the new folder.
+    // A relative link to a file that stays behind, or that is missing, would mean another file
+    // in the new folder.
     for (const Entry &entry : m_entries) {
         if (entry.Arrival.isEmpty())
-            Relink(entry, entry.Path);
+            Relink(entry, Pinned(entry.Path));
     }
     QDir::setCurrent(FolderOf(path));
     m_project.SetPath(path);
