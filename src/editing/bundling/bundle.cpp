@@ -9,7 +9,6 @@
 #include "platform/desktop/paths.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -25,13 +24,6 @@ QString TargetFor(const QString &source, const QString &folder)
         return sameSpelling;
     const QString titled = folder + FileTitleOf(source);
     return FindFile(titled).value_or(titled);
-}
-
-// A relative link is looked up in the current folder; one from another system may name a drive.
-QString Pinned(const QString &path)
-{
-    const bool rooted = path.contains(QRegularExpression(R"(^([/\\]|[A-Za-z]:))"));
-    return rooted ? path : QDir::current().absoluteFilePath(path);
 }
 
 bool IsSideFileOf(const QString &path, const QString &document)
@@ -142,7 +134,7 @@ void Bundle::RelocateProject(const QString &path)
     // in the new folder.
     for (const Entry &entry : m_entries) {
         if (entry.Arrival.isEmpty())
-            Relink(entry, Pinned(entry.Path));
+            Relink(entry, InFolder(entry.Path, WithSeparator(QDir::currentPath())));
     }
     QDir::setCurrent(FolderOf(path));
     m_project.SetPath(path);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -72,6 +73,12 @@ QString FolderOf(const QString &path)
 QString WithSeparator(const QString &folder)
 {
     return FileNameOf(folder).isEmpty() ? folder : folder + '/';
+}
+
+QString InFolder(const QString &path, const QString &folder)
+{
+    const bool rooted = path.contains(QRegularExpression(R"(^([/\\]|[A-Za-z]:))"));
+    return path.isEmpty() || rooted ? path : folder + path;
 }
 
 std::optional<QString> FindFile(const QString &path)

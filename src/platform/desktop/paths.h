@@ -18,6 +18,10 @@ QString FolderOf(const QString &path);
 /// The folder with a closing separator. An empty folder, the current one, stays empty.
 QString WithSeparator(const QString &folder);
 
+/// A relative path as seen from a folder given with its closing separator. A path from the root,
+/// one that names a drive, and an empty one stay as they are.
+QString InFolder(const QString &path, const QString &folder);
+
 /// The path of an existing regular file as it is spelled on disk. The exact name is tried first.
 std::optional<QString> FindFile(const QString &path);
 

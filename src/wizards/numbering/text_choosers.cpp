@@ -26,7 +26,9 @@ QImage FirstPageOf(const QString &path, const Choice &choice)
                          .Wraps = true};
     QString text = ReadTextFile(path);
     const PageHeader header = ParseHypertextHeader(text);
-    if (const QString picture = ResolveFileOrWarn(header.BackPicture); !picture.isEmpty())
+    // A relative name is taken from the folder of the page file, wherever the show is.
+    const QString named = InFolder(header.BackPicture, FolderOf(path));
+    if (const QString picture = ResolveFileOrWarn(named); !picture.isEmpty())
         sheet.BackPicture = LoadPicture(picture, choice.Stop);
     return RenderHypertext(header, text, {}, sheet).Picture;
 }

@@ -27,6 +27,17 @@ TEST(Paths, LookupIgnoresCaseAndSeparatorsAndAnswersTheSpellingOnDisk)
     EXPECT_FALSE(FindFile(""));
 }
 
+TEST(Paths, ARelativePathIsTakenFromTheFolderGiven)
+{
+    const std::pair<QString, QString> rows[] = {
+        {"back.bmp", "/show/back.bmp"},       {"pics\\back.bmp", "/show/pics\\back.bmp"},
+        {"/pics/back.bmp", "/pics/back.bmp"}, {"\\pics\\back.bmp", "\\pics\\back.bmp"},
+        {"C:\\back.bmp", "C:\\back.bmp"},     {"", ""},
+    };
+    for (const auto &[path, expected] : rows)
+        EXPECT_EQ(InFolder(path, "/show/"), expected) << path;
+}
+
 TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
 {
     const ScratchFolder folder;

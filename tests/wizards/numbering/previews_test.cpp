@@ -4,6 +4,7 @@
 #include "support/media_fixtures.h"
 #include "wizards/numbering/wizard_fixture.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
@@ -172,6 +173,11 @@ TEST_F(Previews, DocumentsAndBackgroundsShowInTheirColours)
     EXPECT_EQ(ColorOf("Picture1", {100, 100}), Qt::green);
     EXPECT_EQ(ColorOf("Picture1", {200, 200}), Qt::yellow);
     EXPECT_FALSE(Get("Text1").isVisible());
+    Click("Command3");
+
+    ASSERT_NE(QDir::current(), QDir(m_folder.Path()));
+    ChooseFile("hyper", WriteHypertext("back.bmp"));
+    EXPECT_EQ(ColorOf("Picture1", {100, 100}), Qt::green);
     Click("Command3");
 
     Choose("addd2");
