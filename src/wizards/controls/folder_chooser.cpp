@@ -34,23 +34,43 @@ QTreeWidgetItem *MakeFolderItem(const QString &name, const QString &path)
     return item;
 }
 
+int RowOf(const QTreeWidgetItem &item, const QString &name)
+{
+    for (int row = 0; row < item.childCount(); ++row) {
+        if (item.child(row)->text(0) == name)
+            return row;
+    }
+    return -1;
+}
+
+// Each opening shows what is on disk now. The folders that are still there stay as they were,
+// with what is open in them, so that the chosen folder is not lost.
 void ListSubfolders(QTreeWidgetItem *item)
 {
-    if (item->childCount() > 0)
-        return;
+    for (int row = item->childCount() - 1; row >= 0; --row) {
+        if (!QFileInfo(PathOf(*item->child(row))).isDir())
+            delete item->takeChild(row);
+    }
     const QString folder = PathOf(*item);
-    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        item->addChild(MakeFolderItem(name, folder + name));
+    int row = 0;
+    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (const int listed = RowOf(*item, name); listed >= 0) {
+            row = listed + 1;
+            continue;
+        }
+        while (row < item->childCount()
+               && item->child(row)->text(0).compare(name, Qt::CaseInsensitive) < 0)
+            ++row;
+        item->insertChild(row++, MakeFolderItem(name, folder + name));
+    }
     item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
 QTreeWidgetItem *OpenSubfolder(QTreeWidgetItem *item, const QString &name)
 {
     item->setExpanded(true);
-    for (int row = 0; row < item->childCount(); ++row) {
-        if (item->child(row)->text(0) == name)
-            return item->child(row);
-    }
+    if (const int row = RowOf(*item, name); row >= 0)
+        return item->child(row);
     // A hidden folder is listed only when the way leads through it.
     item->insertChild(0, MakeFolderItem(name, PathOf(*item) + name));
     return item->child(0);
