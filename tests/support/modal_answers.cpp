@@ -76,7 +76,7 @@ void ModalAnswers::ExpectMessage(const Text &text, MessageStyle style, const QSt
         EXPECT_THAT(box.text(), text);
         EXPECT_EQ(box.windowTitle(), title.isEmpty() ? QApplication::applicationName() : title);
         EXPECT_EQ(StyleOf(box), int(style)) << box.text();
-        QAbstractButton *button = answer ? box.button(*answer) : nullptr;
+        QAbstractButton *button = answer ? ButtonOf(box, *answer) : nullptr;
         (button ? button : box.defaultButton())->click();
     });
 }

@@ -6,8 +6,10 @@
 #include "platform/desktop/windows.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -38,6 +40,49 @@ protected:
     }
 };
 
+// A question of Yes or No must get one of them: neither Esc nor the close box may stand for No.
+class MessageWindow : public Centered<QMessageBox>
+{
+public:
+    explicit MessageWindow(bool mustAnswer) : m_mustAnswer(mustAnswer)
+    {
+        if (mustAnswer)
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!m_mustAnswer || !event->matches(QKeySequence::Cancel))
+            QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_mustAnswer)
+            event->ignore();
+        else
+            QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_mustAnswer;
+};
+
+struct Choice
+{
+    QMessageBox::StandardButton Answer;
+    const char *Caption;
+};
+
+// Custom buttons keep the answer that they stand for here.
+constexpr const char *AnswerProperty = "answer";
+
+// In this order from left to right.
+constexpr Choice TryAgainChoices[] = {{QMessageBox::Cancel, "Cancel"},
+                                      {QMessageBox::Retry, "Try Again"},
+                                      {QMessageBox::Ignore, "Continue"}};
+
 QMessageBox::Icon IconOf(int style)
 {
     switch (MessageStyle(style & IconBits)) {
@@ -54,6 +99,18 @@ QMessageBox::Icon IconOf(int style)
     }
 }
 
+// Each desktop's layout would sort standard buttons by their roles; actions keep their order.
+void AddTryAgainButtons(QMessageBox &box)
+{
+    for (const Choice &choice : TryAgainChoices) {
+        box.addButton(choice.Caption, QMessageBox::ActionRole)
+            ->setProperty(AnswerProperty, int(choice.Answer));
+    }
+    QAbstractButton *cancel = box.buttons().constFirst();
+    box.setDefaultButton(qobject_cast<QPushButton *>(cancel));
+    box.setEscapeButton(cancel);
+}
+
 void AddButtons(QMessageBox &box, int style)
 {
     switch (style & ButtonBits) {
@@ -62,9 +119,7 @@ void AddButtons(QMessageBox &box, int style)
         box.setDefaultButton(style & SecondIsDefault ? QMessageBox::No : QMessageBox::Yes);
         break;
     case TryAgainButtons:
-        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
-        box.addButton(QMessageBox::Retry)->setText("Try Again");
-        box.addButton(QMessageBox::Ignore)->setText("Continue");
+        AddTryAgainButtons(box);
         break;
     default:
         box.setDefaultButton(box.addButton(QMessageBox::Ok));
@@ -84,10 +139,26 @@ void MakeRoomForTitle(QMessageBox &box)
 
 } // namespace
 
+QMessageBox::StandardButton AnswerOf(const QMessageBox &box, const QAbstractButton *button)
+{
+    const QVariant answer = button ? button->property(AnswerProperty) : QVariant();
+    return answer.isValid() ? QMessageBox::StandardButton(answer.toInt())
+                            : box.standardButton(const_cast<QAbstractButton *>(button));
+}
+
+QAbstractButton *ButtonOf(const QMessageBox &box, QMessageBox::StandardButton answer)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        if (AnswerOf(box, button) == answer)
+            return button;
+    }
+    return nullptr;
+}
+
 QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
                                         const QString &title, const std::stop_token &stop)
 {
-    Centered<QMessageBox> box;
+    MessageWindow box((int(style) & ButtonBits) == YesNoButtons);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setTextFormat(Qt::PlainText);
     box.setText(WithLf(text));
@@ -95,7 +166,7 @@ QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
     AddButtons(box, int(style));
     MakeRoomForTitle(box);
     RunModal(box, stop);
-    return box.standardButton(box.clickedButton());
+    return AnswerOf(box, box.clickedButton());
 }
 
 std::optional<QString> AskText(const QString &prompt, const QString &title, const QString &proposal,

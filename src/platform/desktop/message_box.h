@@ -5,7 +5,8 @@
 #include <optional>
 #include <stop_token>
 
-// The boxes show their text literally, never as markup. A stop closes them unanswered.
+// The boxes show their text literally, never as markup. A stop closes them unanswered. A box that
+// asks Yes or No takes no other answer: Esc and its caption bar do not close it.
 
 namespace vantrell {
 
@@ -27,6 +28,10 @@ enum class MessageStyle {
 QMessageBox::StandardButton ShowMessage(const QString &text, MessageStyle style,
                                         const QString &title = {},
                                         const std::stop_token &stop = {});
+
+/// The answer that a button of a shown box stands for, and the other way round.
+QMessageBox::StandardButton AnswerOf(const QMessageBox &box, const QAbstractButton *button);
+QAbstractButton *ButtonOf(const QMessageBox &box, QMessageBox::StandardButton answer);
 
 /// Asks for one line of text; empty when cancelled.
 std::optional<QString> AskText(const QString &prompt, const QString &title,

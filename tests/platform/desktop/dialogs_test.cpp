@@ -9,12 +9,17 @@
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QListView>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -29,6 +34,64 @@ TEST(MessageBoxes, ShowTheIconAndButtonsOfTheirStyleNumber)
         const auto pressed = ShowMessage("<b>one\rtwo", MessageStyle(number), "Title ");
         EXPECT_EQ(pressed == QMessageBox::No, number == 292);
     }
+}
+
+// Shows a box and works it, while it is on the screen, as a user would.
+QMessageBox::StandardButton ShowAndWork(MessageStyle style,
+                                        const std::function<void(QMessageBox &)> &work)
+{
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        work(*box);
+        if (box->isVisible())
+            box->reject();
+    });
+    return ShowMessage("?", style, "Title");
+}
+
+TEST(MessageBoxes, AnswerEscOnlyWhereThereIsNoChoiceOfYesOrNo)
+{
+    const struct
+    {
+        MessageStyle Style;
+        QMessageBox::StandardButton Esc;
+    } rows[] = {
+        {MessageStyle::Exclamation, QMessageBox::Ok},
+        {MessageStyle::ExclamationTryAgain, QMessageBox::Cancel},
+        {MessageStyle::PlainYesNo, QMessageBox::NoButton},
+        {MessageStyle::QuestionYesNo, QMessageBox::NoButton},
+        {MessageStyle::ExclamationYesNo, QMessageBox::NoButton},
+        {MessageStyle::QuestionNoByDefault, QMessageBox::NoButton},
+    };
+    for (const auto &row : rows) {
+        const bool mustAnswer = row.Esc == QMessageBox::NoButton;
+        const auto answer = ShowAndWork(row.Style, [&](QMessageBox &box) {
+            EXPECT_EQ(box.windowFlags().testFlag(Qt::WindowCloseButtonHint), !mustAnswer);
+            QTest::keyClick(&box, Qt::Key_Escape);
+            if (box.isVisible()) {
+                EXPECT_FALSE(box.close());
+                ButtonOf(box, QMessageBox::Yes)->click();
+            }
+        });
+        EXPECT_EQ(answer, mustAnswer ? QMessageBox::Yes : row.Esc) << int(row.Style);
+    }
+}
+
+TEST(MessageBoxes, OfferCancelTryAgainAndContinueInThisOrder)
+{
+    const auto answer = ShowAndWork(MessageStyle::ExclamationTryAgain, [](QMessageBox &box) {
+        QList<QAbstractButton *> buttons = box.buttons();
+        std::ranges::sort(buttons, {}, [&box](const QAbstractButton *button) {
+            return button->mapTo(&box, QPoint()).x();
+        });
+        QStringList captions;
+        for (const QAbstractButton *button : buttons)
+            captions.append(button->text());
+        EXPECT_EQ(captions, QStringList({"Cancel", "Try Again", "Continue"}));
+        ButtonOf(box, QMessageBox::Retry)->click();
+    });
+    EXPECT_EQ(answer, QMessageBox::Retry);
 }
 
 TEST(ModalAnswers, FailATestOnAnUnexpectedBoxAndOnOneThatNeverCame)
