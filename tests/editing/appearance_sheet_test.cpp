@@ -253,7 +253,7 @@ TEST_F(AppearanceSheetTest, SavesATextWholeAndOnlyIntoItsOwnFile)
     EXPECT_EQ(ReadFile(path), "First\r\nSecond");
 
     Editor().append(QString(2000, 'x'));
-    m_answers.ExpectError();
+    m_answers.ExpectError("File too large");
     {
         const FullDisk full;
         Press(*m_sheet, "SS3");

@@ -1,5 +1,7 @@
 #include "support/full_disk.h"
 
+#include "platform/desktop/failure.h"
+
 #include <csignal>
 
 namespace vantrell {
@@ -15,6 +17,17 @@ FullDisk::FullDisk()
 FullDisk::~FullDisk()
 {
     setrlimit(RLIMIT_FSIZE, &m_before);
+}
+
+QString FailureWhenFull(const std::function<void()> &step)
+{
+    const FullDisk full;
+    try {
+        step();
+    } catch (const Failure &failure) {
+        return failure.Description();
+    }
+    return {};
 }
 
 } // namespace vantrell

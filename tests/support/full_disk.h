@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
+
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -17,5 +19,8 @@ public:
 private:
     rlimit m_before{};
 };
+
+/// Runs a step while the disk is full. Answers the description of its failure, or nothing.
+QString FailureWhenFull(const std::function<void()> &step);
 
 } // namespace vantrell

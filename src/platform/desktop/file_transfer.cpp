@@ -1,6 +1,7 @@
 #include "platform/desktop/file_transfer.h"
 
 #include "platform/desktop/failure.h"
+#include "platform/desktop/files.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -83,9 +84,10 @@ void Draft::Fill(QFile &source)
     while (const qint64 size = source.read(block.data(), block.size())) {
         if (size < 0)
             throw TransferFailure(source.errorString(), source.fileName());
-        Require(m_file.write(block.constData(), size) == size);
+        // Qt would call a write that the system cut short an unknown error.
+        if (const int error = WriteAll(m_file.handle(), QByteArrayView(block).first(size)))
+            throw TransferFailure(qt_error_string(error), m_target);
     }
-    Require(m_file.flush());
 }
 
 void Draft::Require(bool succeeded) const

@@ -8,6 +8,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 namespace vantrell {
 
 namespace {
@@ -57,13 +61,33 @@ QString ReadTextFile(const QString &path)
     return WithCrLf(DecodeText(ReadFile(path)));
 }
 
+int WriteAll(int descriptor, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = write(descriptor, bytes.data(), size_t(bytes.size()));
+        if (written > 0)
+            bytes = bytes.sliced(written);
+        else if (written == 0)
+            return ENOSPC; // takes nothing and tells nothing: as full as it can be
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    // commit() would overlook a failure of its own flush and put the cut file in place.
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (!written || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FileFailure(file);
+    // Qt would call a write that the system cut short an unknown error, and commit() would
+    // overlook a failing fsync and put the cut file in place.
+    int error = WriteAll(file.handle(), bytes);
+    if (error == 0 && fsync(file.handle()) != 0)
+        error = errno;
+    if (error != 0)
+        throw Failure(qt_error_string(error) + ": " + path);
+    if (!file.commit())
         throw FileFailure(file);
 }
 

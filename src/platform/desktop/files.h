@@ -23,7 +23,10 @@ QByteArray ReadFile(const QString &path);
 /// The whole text of a file, with CR LF line breaks. Throws Failure.
 QString ReadTextFile(const QString &path);
 
-/// Creates or replaces a file: whole, or not at all. Throws Failure.
+/// Writes all the bytes to an open file. Answers 0, or the system's number of what went wrong.
+int WriteAll(int descriptor, QByteArrayView bytes);
+
+/// Creates or replaces a file: whole, or not at all. Throws Failure, which names the cause.
 void WriteFile(const QString &path, const QByteArray &bytes);
 
 /// Like WriteFile(), in UTF-8.

@@ -24,12 +24,9 @@ TEST(FileTransfer, ACopyThatFailsHalfwayLeavesTheOldFileAndNoOther)
     const QString source = folder.Write("big.avi", QByteArray(3000, 'x'));
     const QString target = folder.Write("to/big.avi", "old");
 
-    const bool copied = SkipOnFailure([&] {
-        const FullDisk full;
-        CopyFile(source, target);
-    });
+    const QString reason = FailureWhenFull([&] { CopyFile(source, target); });
 
-    EXPECT_FALSE(copied);
+    EXPECT_EQ(reason, "File too large: " + target);
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(NamesIn(folder.Path("to")), QStringList{"big.avi"});
 }

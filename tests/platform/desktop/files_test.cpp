@@ -53,14 +53,11 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
     const ScratchFolder folder;
     const QString path = folder.Write("show.shw", "old");
 
-    // Both a write that fails at once and one that fails when its buffer is flushed.
+    // Small and large writes once took different ways through Qt's buffer.
     for (const int size : {2'000, 200'000}) {
-        const bool written = SkipOnFailure([&] {
-            const FullDisk full;
-            WriteFile(path, QByteArray(size, 'x'));
-        });
+        const QString reason = FailureWhenFull([&] { WriteFile(path, QByteArray(size, 'x')); });
 
-        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(reason, "File too large: " + path) << size;
         EXPECT_EQ(ReadTextFile(path), "old");
         EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files).size(), 1);
     }
