@@ -271,5 +271,15 @@ TEST_F(AppearanceSheetTest, SavesATextWholeAndOnlyIntoItsOwnFile)
     EXPECT_EQ(ReadFile(unread), "Never shown");
 }
 
+TEST_F(AppearanceSheetTest, SavesATextInTheCodePageThatItWasReadIn)
+{
+    const QByteArray western = "Caf\xE9\r\nna\xEFve \x93quotes\x94";
+    const QString path = m_folder.Write("a.txt", western);
+    Add({path});
+    Open();
+    Press(*m_sheet, "SS3");
+    EXPECT_EQ(ReadFile(path), western);
+}
+
 } // namespace
 } // namespace vantrell

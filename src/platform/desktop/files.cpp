@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cerrno>
+#include <optional>
 
 #include <unistd.h>
 
@@ -22,6 +24,29 @@ constexpr qint64 LargestFile = qint64(256) * 1024 * 1024;
 Failure FileFailure(const QFileDevice &file)
 {
     return Failure(file.errorString() + ": " + file.fileName());
+}
+
+// Nothing for bytes that are not valid UTF-8.
+std::optional<QString> DecodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? std::nullopt : std::optional(text);
+}
+
+// Whether a file that is there now would be read in Windows-1252.
+bool IsWesternTextFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
+        return false;
+    return !DecodeUtf8(file.readAll());
+}
+
+QByteArray EncodeWestern(const QString &text)
+{
+    QStringEncoder encoder("windows-1252", QStringEncoder::Flag::Stateless);
+    return encoder.isValid() ? QByteArray(encoder(text)) : text.toLatin1();
 }
 
 } // namespace
@@ -38,9 +63,8 @@ QString WithLf(QString text)
 
 QString DecodeText(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? DecodeCodePage(bytes, WesternCodePage) : text;
+    const auto text = DecodeUtf8(bytes);
+    return text ? *text : DecodeCodePage(bytes, WesternCodePage);
 }
 
 QByteArray ReadFile(const QString &path)
@@ -93,6 +117,12 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 
 void WriteTextFile(const QString &path, const QString &text)
 {
+    if (IsWesternTextFile(path)) {
+        // Not where the code page lacks a letter, nor where the bytes would be read as UTF-8.
+        const QByteArray western = EncodeWestern(text);
+        if (DecodeText(western) == text)
+            return WriteFile(path, western);
+    }
     WriteFile(path, text.toUtf8());
 }
 

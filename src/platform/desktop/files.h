@@ -29,7 +29,8 @@ int WriteAll(int descriptor, QByteArrayView bytes);
 /// Creates or replaces a file: whole, or not at all. Throws Failure, which names the cause.
 void WriteFile(const QString &path, const QByteArray &bytes);
 
-/// Like WriteFile(), in UTF-8.
+/// Like WriteFile(), in the encoding in which the file that it replaces would be read. Text that
+/// Windows-1252 cannot hold, and every new file, is written in UTF-8.
 void WriteTextFile(const QString &path, const QString &text);
 
 } // namespace vantrell

@@ -48,6 +48,31 @@ TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
     EXPECT_THROW(ReadTextFile(folder.Path("missing.txt")), Failure);
 }
 
+TEST(TextFiles, KeepTheCodePageThatTheyWereReadInWhereThatHoldsTheText)
+{
+    const struct
+    {
+        const char *Before; ///< nullptr for no file
+        QString Text;
+        QByteArray After;
+    } rows[] = {
+        {"caf\xE9", "café crème €", "caf\xE9 cr\xE8me \x80"},
+        {"caf\xE9", "café 中", "caf\xC3\xA9 \xE4\xB8\xAD"},
+        // In Windows-1252 this would come back as "é".
+        {"\xFC", "Ã©", "\xC3\x83\xC2\xA9"},
+        {"gr\xC3\xBCn", "grün", "gr\xC3\xBCn"},
+        {nullptr, "grün", "gr\xC3\xBCn"},
+    };
+    const ScratchFolder folder;
+    for (const auto &row : rows) {
+        const QString path =
+            row.Before ? folder.Write("a.txt", row.Before) : folder.Path("new.txt");
+        WriteTextFile(path, row.Text);
+        EXPECT_EQ(ReadFile(path), row.After) << row.Text;
+        EXPECT_EQ(ReadTextFile(path), row.Text);
+    }
+}
+
 TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
 {
     const ScratchFolder folder;
