@@ -73,20 +73,19 @@ QStringList FileSearch::FirstFolders(const QString &path) const
     return folders;
 }
 
-QString ResolveFile(const QString &path, const FileSearch *search)
+QString ResolveFile(QString &path, const FileSearch *search)
 {
-    const QString cleaned = WithoutLineBreaks(path);
-    if (const auto found = FindFile(cleaned))
+    path = WithoutLineBreaks(path);
+    if (const auto found = FindFile(path))
         return *found;
-    return search ? search->SearchMissingFile(cleaned) : QString();
+    return search ? search->SearchMissingFile(path) : QString();
 }
 
-QString ResolveFileOrWarn(const QString &path, const FileSearch *search)
+QString ResolveFileOrWarn(QString &path, const FileSearch *search)
 {
-    const QString cleaned = WithoutLineBreaks(path);
-    QString found = ResolveFile(cleaned, search);
-    if (found.isEmpty() && !cleaned.isEmpty()) {
-        ShowMessage("Cannot find the file. Ignore the filename.\r\n" + cleaned,
+    QString found = ResolveFile(path, search);
+    if (found.isEmpty() && !path.isEmpty()) {
+        ShowMessage("Cannot find the file. Ignore the filename.\r\n" + path,
                     MessageStyle::ExclamationTryAgain, "Automatic File adjustment system",
                     search ? search->StopToken() : std::stop_token());
     }

@@ -33,10 +33,11 @@ private:
     std::stop_token m_stop;
 };
 
-/// A usable path for a stored one, or an empty text. Design mode passes no search.
-QString ResolveFile(const QString &path, const FileSearch *search = nullptr);
+/// A usable path for a stored one, or an empty text. First takes the line breaks out of the stored
+/// path itself, so that they go from a number's record too. Design mode passes no search.
+QString ResolveFile(QString &path, const FileSearch *search = nullptr);
 
 /// Like ResolveFile(), and tells the user about a file that stays missing.
-QString ResolveFileOrWarn(const QString &path, const FileSearch *search = nullptr);
+QString ResolveFileOrWarn(QString &path, const FileSearch *search = nullptr);
 
 } // namespace vantrell

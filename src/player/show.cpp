@@ -73,8 +73,9 @@ void Show::RunFile(const QString &item)
 {
     const FileSearch search = m_context.Search();
     const bool isProject = item.contains(".shw", Qt::CaseInsensitive);
+    QString stored = item;
     const QString path = isProject && !item.contains('/') ? search.SearchMissingFile(item)
-                                                          : ResolveFile(item, &search);
+                                                          : ResolveFile(stored, &search);
     if (path.isEmpty() || m_context.IsOver())
         return;
     if (isProject)

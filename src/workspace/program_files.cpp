@@ -72,7 +72,8 @@ void ProgramFiles::EditInSibling(const QString &file) const
 
 void ProgramFiles::ShowHelp(const QString &helpFile) const
 {
-    const QString found = ResolveFile(m_folder + helpFile);
+    QString path = m_folder + helpFile;
+    const QString found = ResolveFile(path);
     StartProgram(m_folder + "helvix.exe", found.isEmpty() ? QStringList() : QStringList(found));
 }
 

@@ -37,7 +37,9 @@ TEST_F(Search, PrefersTheProjectFolderThenTheSameFolderOnADriveThenGoesDeeper)
     for (const char *place :
          {"show/media/logo.BMP", "d/LOGO.bmp", "d/Media/logo.bmp", "show/logo.bmp"}) {
         const QString file = folder.Write(place);
-        EXPECT_EQ(ResolveFile("C:\\MEDIA\\Logo.bmp\r\n", &search), file);
+        QString stored = "C:\\MEDIA\\Logo.bmp\r\n";
+        EXPECT_EQ(ResolveFile(stored, &search), file);
+        EXPECT_EQ(stored, "C:\\MEDIA\\Logo.bmp");
     }
     EXPECT_FALSE(VisibleWindow("FormTop"));
 }
@@ -68,7 +70,8 @@ TEST_F(Search, ShowsWhereItIsAndEndsWhenCancelledOrStopped)
                 interrupt(*window);
         });
         watch.start(0);
-        return ResolveFileOrWarn("a.bmp", &search);
+        QString stored = "a.bmp";
+        return ResolveFileOrWarn(stored, &search);
     };
 
     answers.ExpectMessage("Cannot find the file. Ignore the filename.\r\na.bmp",
@@ -85,8 +88,10 @@ TEST_F(Search, ShowsWhereItIsAndEndsWhenCancelledOrStopped)
 TEST_F(Search, DoesNotHappenInDesignModeOrForAnEmptyPath)
 {
     folder.Write("show/a.bmp");
-    EXPECT_EQ(ResolveFile("a.bmp"), "");
-    EXPECT_EQ(ResolveFileOrWarn("\r\n", &search), "");
+    QString stored = "a.bmp";
+    EXPECT_EQ(ResolveFile(stored), "");
+    stored = "\r\n";
+    EXPECT_EQ(ResolveFileOrWarn(stored, &search), "");
 }
 
 } // namespace

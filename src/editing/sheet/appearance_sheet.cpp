@@ -5,7 +5,6 @@
 #include "core/file_search.h"
 #include "core/project.h"
 #include "core/pseudo_files.h"
-#include "core/text_functions.h"
 #include "editing/question_box.h"
 #include "editing/sheet/copied_settings.h"
 #include "editing/sheet/number_chooser.h"
@@ -127,9 +126,9 @@ void AppearanceSheet::Load(int number)
 
 void AppearanceSheet::LoadText()
 {
-    QString &file = ShownRecord().File;
-    file = WithoutLineBreaks(file);
-    m_textWasRead = SkipOnFailure([&] { m_page->TextEditor().LoadPlainText(file); });
+    const QString path = ResolveFile(ShownRecord().File);
+    m_textWasRead =
+        !path.isEmpty() && SkipOnFailure([&] { m_page->TextEditor().LoadPlainText(path); });
 }
 
 void AppearanceSheet::SaveAppearance()

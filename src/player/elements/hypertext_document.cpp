@@ -15,7 +15,8 @@ QImage LoadBackPicture(const PageHeader &header, const ShowContext &context)
     if (header.BackPicture.isEmpty())
         return {};
     const FileSearch search = context.Search();
-    const QString path = ResolveFileOrWarn(header.BackPicture, &search);
+    QString stored = header.BackPicture;
+    const QString path = ResolveFileOrWarn(stored, &search);
     QImage picture;
     SkipOnFailure([&] { picture = LoadPicture(path, context.Stop); });
     return picture;

@@ -27,7 +27,7 @@ QImage FirstPageOf(const QString &path, const Choice &choice)
     QString text = ReadTextFile(path);
     const PageHeader header = ParseHypertextHeader(text);
     // A relative name is taken from the folder of the page file, wherever the show is.
-    const QString named = InFolder(header.BackPicture, FolderOf(path));
+    QString named = InFolder(header.BackPicture, FolderOf(path));
     if (const QString picture = ResolveFileOrWarn(named); !picture.isEmpty())
         sheet.BackPicture = LoadPicture(picture, choice.Stop);
     return RenderHypertext(header, text, {}, sheet).Picture;
