@@ -5,21 +5,48 @@
 #include <QDir>
 #include <QStorageInfo>
 
+#include <algorithm>
+#include <array>
+
 namespace vantrell {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
+
+// The operating system's own folders in "/", pseudo file systems among them. A search would spend
+// itself there before it came to anything that a user keeps.
+constexpr std::array SystemFolders{"bin"_L1,   "boot"_L1,  "dev"_L1,    "etc"_L1,        "lib"_L1,
+                                   "lib32"_L1, "lib64"_L1, "libx32"_L1, "lost+found"_L1, "opt"_L1,
+                                   "proc"_L1,  "root"_L1,  "run"_L1,    "sbin"_L1,       "snap"_L1,
+                                   "srv"_L1,   "sys"_L1,   "usr"_L1,    "var"_L1};
+
+// Searched before "/" as the home folder and the volumes.
+constexpr std::array DriveFolders{"home"_L1, "media"_L1, "mnt"_L1};
+
+// "/usr/share/" gives "usr".
+QString TopFolderOf(const QString &path)
+{
+    return path.section('/', 1, 1);
+}
+
+bool IsSystemFolder(const QString &path)
+{
+    return std::ranges::find(SystemFolders, TopFolderOf(path)) != SystemFolders.end();
+}
 
 bool IsDrive(const QStorageInfo &volume)
 {
     // Packaged applications mount as squashfs images, and containers mount single files.
     return volume.isReady() && !volume.isRoot() && volume.device().startsWith("/dev/")
-           && volume.fileSystemType() != "squashfs" && !volume.rootPath().startsWith("/boot")
+           && volume.fileSystemType() != "squashfs" && !IsSystemFolder(volume.rootPath())
            && QFileInfo(volume.rootPath()).isDir();
 }
 
-bool IsPseudoFileSystem(const QString &folder)
+bool IsSearchedInRoot(const QString &name)
 {
-    return folder == "/proc/" || folder == "/sys/" || folder == "/dev/" || folder == "/run/";
+    return std::ranges::find(SystemFolders, name) == SystemFolders.end()
+           && std::ranges::find(DriveFolders, name) == DriveFolders.end();
 }
 
 } // namespace
@@ -40,10 +67,10 @@ QStringList OrdinarySubfolders(const QString &folder)
 {
     QStringList subfolders;
     const QDir::Filters ordinary = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    const bool isRoot = WithSeparator(folder) == "/";
     for (const QString &name : QDir(folder).entryList(ordinary)) {
-        const QString subfolder = WithSeparator(folder) + name + '/';
-        if (!IsPseudoFileSystem(subfolder))
-            subfolders.append(subfolder);
+        if (!isRoot || IsSearchedInRoot(name))
+            subfolders.append(WithSeparator(folder) + name + '/');
     }
     return subfolders;
 }

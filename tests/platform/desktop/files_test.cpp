@@ -1,5 +1,6 @@
 #include "platform/desktop/files.h"
 
+#include "platform/desktop/drives.h"
 #include "platform/desktop/failure.h"
 #include "platform/desktop/paths.h"
 #include "support/full_disk.h"
@@ -36,6 +37,25 @@ TEST(Paths, ARelativePathIsTakenFromTheFolderGiven)
     };
     for (const auto &[path, expected] : rows)
         EXPECT_EQ(InFolder(path, "/show/"), expected) << path;
+}
+
+TEST(Drives, LeadFromTheHomeFolderToTheRootPastTheSystemsOwnFolders)
+{
+    const QStringList drives = Drives();
+    EXPECT_EQ(drives.first(), WithSeparator(QDir::homePath()));
+    EXPECT_EQ(drives.last(), "/");
+
+    const QStringList inRoot = OrdinarySubfolders("/");
+    EXPECT_TRUE(inRoot.contains("/tmp/"));
+    for (const char *skipped : {"/usr/", "/etc/", "/var/", "/proc/", "/home/", "/media/"})
+        EXPECT_FALSE(inRoot.contains(skipped)) << skipped;
+
+    const ScratchFolder folder;
+    for (const char *name : {"usr/a", "home/a", ".hidden/a"})
+        folder.Write(name);
+    QFile::link(folder.Path("usr"), folder.Path("link"));
+    EXPECT_EQ(OrdinarySubfolders(folder.Path()),
+              QStringList({folder.Path("home/"), folder.Path("usr/")}));
 }
 
 TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
