@@ -38,7 +38,7 @@ ProgressDial::ProgressDial(QWidget &owner, const QString &label)
     setAccessibleName(label);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(ToPixels(DialSize));
-    CenterOnScreen(*this);
+    move(ToPixels(CenteredOver(owner, DialSize).topLeft()));
     SetOwner(*this, &owner);
     show();
 }

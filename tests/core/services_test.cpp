@@ -7,6 +7,7 @@
 #include "support/scratch_folder.h"
 
 #include <QPainter>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,23 @@ TEST(ProgressDial, SweepsFromLeftToRight)
 {
     EXPECT_EQ(NeedleAt(0).p2().toPoint(), QPoint(0, 3330));
     EXPECT_EQ(NeedleAt(100).p2().toPoint(), QPoint(2198, 3072));
+}
+
+TEST(ProgressDial, FloatsOverTheMiddleOfItsOwnerAndStaysOnTheScreen)
+{
+    QWidget owner;
+    const auto offCentre = [&owner](const QWidget &dial) {
+        return (dial.geometry().center() - owner.geometry().center()).manhattanLength();
+    };
+    owner.setGeometry(300, 200, 400, 300);
+    owner.show();
+    EXPECT_LE(offCentre(ProgressDial(owner)), 1);
+
+    // The main window may be a strip along the top of the screen.
+    owner.setGeometry(0, 0, 60, 40);
+    const ProgressDial dial(owner);
+    EXPECT_EQ(dial.geometry().topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(dial.windowHandle()->transientParent() == owner.windowHandle());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace vantrell {
@@ -131,6 +132,18 @@ QRect CenteredOnScreen(QSize size)
 void CenterOnScreen(QWidget &window)
 {
     window.move(ToPixels(CenteredOnScreen(ToTwips(window.size())).topLeft()));
+}
+
+QRect CenteredOver(QWidget &window, QSize size)
+{
+    QRect place({}, size);
+    place.moveCenter(OuterRectangle(window).center());
+    const QRect screen = ScreenRectangle();
+    const QPoint last = screen.topLeft() + QPoint(screen.width(), screen.height())
+                        - QPoint(size.width(), size.height());
+    place.moveTo(std::max(screen.left(), std::min(place.left(), last.x())),
+                 std::max(screen.top(), std::min(place.top(), last.y())));
+    return place;
 }
 
 QRect ThirdWayDownScreen(QSize size)

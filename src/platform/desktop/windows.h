@@ -16,6 +16,10 @@ QRect CenteredOnScreen(QSize size);
 /// Moves a window that has its size already to the middle of the screen.
 void CenterOnScreen(QWidget &window);
 
+/// A rectangle of this size in the middle of a window, moved as far as it must to lie on the
+/// screen.
+QRect CenteredOver(QWidget &window, QSize size);
+
 /// A rectangle of this size, centred across the screen and a third of the way down.
 QRect ThirdWayDownScreen(QSize size);
 
