@@ -3,6 +3,7 @@
 #include "platform/desktop/failure.h"
 #include "platform/desktop/files.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace vantrell {
@@ -55,6 +56,8 @@ void PutIniString(const QString &section, const QString &key, const QString &val
     QStringList lines = ReadLines(iniFile);
     const qsizetype line = LineFor(lines, section, key);
     lines[line] = key + '=' + value;
+    // A user's own settings folder may not have been made yet.
+    QDir().mkpath(QFileInfo(iniFile).path());
     SkipOnFailure([&] { WriteTextFile(iniFile, lines.join(CrLf) + CrLf); });
 }
 

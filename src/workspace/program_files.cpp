@@ -4,7 +4,7 @@
 #include "core/file_search.h"
 #include "core/pseudo_files.h"
 #include "platform/desktop/failure.h"
-#include "platform/desktop/paths.h"
+#include "platform/desktop/program_layout.h"
 #include "platform/desktop/programs.h"
 
 namespace vantrell {
@@ -46,17 +46,17 @@ QString EditorNameOf(const QString &file)
     return EditorOf(file).Name;
 }
 
-ProgramFiles::ProgramFiles(const QString &folder) : m_folder(WithSeparator(folder)) {}
+ProgramFiles::ProgramFiles(const QString &folder) : m_layout(folder) {}
 
 QString ProgramFiles::SettingsFile() const
 {
-    return m_folder + "velto.ini";
+    return m_layout.SettingsFolder() + "velto.ini";
 }
 
 void ProgramFiles::ShowSibling(const QString &title, int number) const
 {
     if (!ActivateByTitle(title))
-        StartProgram(m_folder + "lumora.exe", {QString::number(number)});
+        StartProgram(m_layout.ProgramFolder() + "lumora.exe", {QString::number(number)});
 }
 
 void ProgramFiles::EditInSibling(const QString &file) const
@@ -67,19 +67,20 @@ void ProgramFiles::EditInSibling(const QString &file) const
     const QString argument = FileKindOf(file) == FileKind::Database ? ParameterOf(file) : file;
     if (argument.isEmpty())
         throw Failure("The number names no database.");
-    StartProgram(m_folder + program, {argument});
+    StartProgram(m_layout.ProgramFolder() + program, {argument});
 }
 
 void ProgramFiles::ShowHelp(const QString &helpFile) const
 {
-    QString path = m_folder + helpFile;
+    QString path = m_layout.SharedFolder() + helpFile;
     const QString found = ResolveFile(path);
-    StartProgram(m_folder + "helvix.exe", found.isEmpty() ? QStringList() : QStringList(found));
+    StartProgram(m_layout.ProgramFolder() + "helvix.exe",
+                 found.isEmpty() ? QStringList() : QStringList(found));
 }
 
 void ProgramFiles::ShowStartPage() const
 {
-    OpenDocument(m_folder + "help/start.htm");
+    OpenDocument(m_layout.SharedFolder() + "help/start.htm");
 }
 
 } // namespace vantrell

@@ -27,7 +27,9 @@ TEST(SettingsFile, ChangesOneKeyAndKeepsTheRest)
 
     PutIniString("New", "Long", QString(300, 'x'), folder.Path("b.ini"));
     EXPECT_EQ(GetIniString("New", "Long", folder.Path("b.ini")).size(), 254);
-    EXPECT_NO_THROW(PutIniString("New", "Key", "1", folder.Path("gone/c.ini")));
+    PutIniString("New", "Key", "1", folder.Path("not yet/made/c.ini"));
+    EXPECT_EQ(GetIniString("New", "Key", folder.Path("not yet/made/c.ini")), "1");
+    EXPECT_NO_THROW(PutIniString("New", "Key", "1", folder.Write("in the way") + "/c.ini"));
 }
 
 TEST(SideFile, GivesTheBackgroundOfARichTextFile)

@@ -2,7 +2,7 @@
 
 #include "decoder/wire/outcome.h"
 #include "platform/desktop/failure.h"
-#include "platform/desktop/paths.h"
+#include "platform/desktop/program_layout.h"
 #include "platform/desktop/waiting.h"
 
 #include <QProcess>
@@ -22,7 +22,7 @@ void Start(QProcess &decoder, const QStringList &arguments, const QTemporaryDir 
     environment.insert("TMPDIR", folder.path());
     decoder.setProcessEnvironment(environment);
     decoder.setStandardErrorFile(QProcess::nullDevice());
-    decoder.start(ProgramFolder() + "vantrell-decoder", arguments);
+    decoder.start(HelperFolder() + "vantrell-decoder", arguments);
 }
 
 void AwaitEnd(QProcess &decoder, const std::stop_token &stop)

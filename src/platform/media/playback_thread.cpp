@@ -1,6 +1,6 @@
 #include "platform/media/playback_thread.h"
 
-#include "platform/desktop/paths.h"
+#include "platform/desktop/program_layout.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -53,7 +53,7 @@ QImage PlaybackThread::Frame() const
 
 void PlaybackThread::run()
 {
-    QLibrary plugin(ProgramFolder() + "vantrell-playback.so");
+    QLibrary plugin(HelperFolder() + "vantrell-playback.so");
     plugin.setLoadHints(QLibrary::PreventUnloadHint);
     if (const QFunctionPointer entry = EntryOf(plugin))
         reinterpret_cast<decltype(&RunPlayback)>(entry)(m_source, *this, AbandonToken());
