@@ -60,7 +60,12 @@ User::User()
 
 void User::Start(const QStringList &arguments)
 {
-    m_program.start(m_programFolder.Path("vantrell"), arguments);
+    StartCommand(QStringList(m_programFolder.Path("vantrell")) + arguments);
+}
+
+void User::StartCommand(const QStringList &command)
+{
+    m_program.start(command.first(), command.mid(1));
     if (!m_program.waitForStarted())
         GiveUp("the program to start");
 }

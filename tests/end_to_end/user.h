@@ -18,6 +18,8 @@ public:
 
     /// Starts the user's own copy of the program, in the home folder.
     void Start(const QStringList &arguments = {});
+    /// Starts another copy in the home folder, by a command line of program and arguments.
+    void StartCommand(const QStringList &command);
     void AwaitEnd();
 
     /// Waits until the window with this title has the keyboard.
@@ -35,6 +37,7 @@ public:
     void PlaceActiveWindow(const QRect &inside);
 
     bool Sees(QColor color) const;
+    QImage Screen() const { return m_desktop.Screenshot(); }
     /// The inside of a visible window, on the screen.
     QRect RectangleOf(const QString &title);
 
