@@ -196,17 +196,7 @@ TEST_F(InstalledCopy, PlaysAShowBundlesItAndKeepsTheCanvasInTheUsersSettings)
     m_user.Await("the canvas to move", [&] { return m_user.RectangleOf(CanvasTitle) == moved; });
     m_user.ClickScreen(OnMainTitleBar);
     m_user.AwaitWindow(Designing);
-    m_user.Press("ctrl+b");
-    m_user.AwaitWindow("Bundling Wizard : Step 1/3");
-    m_user.Press("Return");
-    m_user.AwaitWindow("Bundling Wizard - 2/3 Step ");
-    m_user.Press("shift+Tab shift+Tab ctrl+a");
-    m_user.Type(bundle + '\n');
-    m_user.AwaitWindow("information");
-    m_user.Press("Return");
-    m_user.AwaitWindow("Bundling Wizard - 3/3 Step ");
-    m_user.Press("Return");
-    m_user.AwaitWindow(Designing);
+    BundleInto(bundle);
     m_user.Press("ctrl+s");
     Exit();
 

@@ -52,6 +52,21 @@ void Journey::ChooseFile(const QString &dialogTitle, const QString &name)
     m_user.Type(name + '\n');
 }
 
+void Journey::BundleInto(const QString &folder)
+{
+    m_user.Press("ctrl+b");
+    m_user.AwaitWindow("Bundling Wizard : Step 1/3");
+    m_user.Press("Return");
+    m_user.AwaitWindow("Bundling Wizard - 2/3 Step ");
+    m_user.Press("shift+Tab shift+Tab ctrl+a");
+    m_user.Type(folder + '\n');
+    m_user.AwaitWindow("information");
+    m_user.Press("Return");
+    m_user.AwaitWindow("Bundling Wizard - 3/3 Step ");
+    m_user.Press("Return");
+    m_user.AwaitWindow(Designing);
+}
+
 void Journey::Exit()
 {
     m_user.Press("alt+f x");

@@ -36,6 +36,8 @@ protected:
     void StartEmpty();
     void StartAndOpen();
     void ChooseFile(const QString &dialogTitle, const QString &name);
+    /// Moves the open project's files into an existing folder, from the main window.
+    void BundleInto(const QString &folder);
     /// From the main window, with nothing left to save.
     void Exit();
 

@@ -19,17 +19,7 @@ TEST_F(Journey, ABundledShowNeedsNoneOfItsOldFiles)
     QDir().mkdir(bundle);
 
     StartAndOpen();
-    m_user.Press("ctrl+b");
-    m_user.AwaitWindow("Bundling Wizard : Step 1/3");
-    m_user.Press("Return");
-    m_user.AwaitWindow("Bundling Wizard - 2/3 Step ");
-    m_user.Press("shift+Tab shift+Tab ctrl+a");
-    m_user.Type(bundle + '\n');
-    m_user.AwaitWindow("information");
-    m_user.Press("Return");
-    m_user.AwaitWindow("Bundling Wizard - 3/3 Step ");
-    m_user.Press("Return");
-    m_user.AwaitWindow(Designing);
+    BundleInto(bundle);
     m_user.Press("ctrl+s");
     Exit();
 
