@@ -2,25 +2,24 @@
 
 #include "core/number_text.h"
 
-#include <algorithm>
-
 namespace vantrell {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr qsizetype MostListedLines = 500;
 
 // Nothing can stop a preview, so a mistake in a loop must not bring its box on every lap.
 constexpr int MostMistakeBoxes = 5;
 
-// A loop may list nothing, so the work is bounded too: by the characters that may be interpreted.
-constexpr qsizetype CharacterBudget = 20'000'000;
-constexpr qsizetype CharactersPerStep = 100;
-
 class Listing : public Performer
 {
 public:
+    explicit Listing(Clock::duration mostWork) : m_workEnds(Clock::now() + mostWork) {}
+
     const QStringList &Lines() const { return m_lines; }
+    bool IsOutOfTime() const { return Clock::now() >= m_workEnds; }
 
     void Cap()
     {
@@ -54,8 +53,11 @@ public:
 
     void ReportMistake(const QString &message) override
     {
-        if (++m_mistakes <= MostMistakeBoxes)
-            ShowMistake(message);
+        if (++m_mistakes > MostMistakeBoxes)
+            return;
+        const Clock::time_point shown = Clock::now();
+        ShowMistake(message);
+        m_workEnds += Clock::now() - shown;
     }
 
     void ReportFailedStatement(const QString &) override {}
@@ -64,28 +66,20 @@ private:
     QStringList m_lines;
     int m_mistakes = 0;
     bool m_ended = false;
+    Clock::time_point m_workEnds;
 };
-
-qsizetype MostStepsFor(const Script &script)
-{
-    qsizetype longestLine = 0;
-    for (const QString &line : script.MacroLines)
-        longestLine = std::max(longestLine, line.size());
-    return CharacterBudget / (CharactersPerStep + longestLine);
-}
 
 } // namespace
 
-QStringList PreviewScript(Script script, MacroValues &values)
+QStringList PreviewScript(Script script, MacroValues &values, Clock::duration mostWork)
 {
-    qsizetype stepsLeft = MostStepsFor(script);
     ScriptRunner runner(std::move(script), values);
-    Listing listing;
+    Listing listing(mostWork);
     while (!runner.IsDone() && !listing.WasStopped()) {
-        if (stepsLeft-- > 0)
-            runner.Step(listing);
-        else
+        if (listing.IsOutOfTime())
             listing.Cap();
+        else
+            runner.Step(listing);
     }
     return listing.Lines();
 }

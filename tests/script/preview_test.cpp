@@ -7,10 +7,13 @@
 namespace vantrell {
 namespace {
 
-QStringList Listing(const QString &script)
+using namespace std::chrono_literals;
+
+QStringList Listing(const QString &script,
+                    std::chrono::steady_clock::duration mostWork = LongestPreview)
 {
     MacroValues values{};
-    return PreviewScript(PrepareScript(WithCrLf(script)).value(), values);
+    return PreviewScript(PrepareScript(WithCrLf(script)).value(), values, mostWork);
 }
 
 TEST(Preview, ListsEveryKindOfStep)
@@ -41,14 +44,23 @@ TEST(Preview, AlwaysEnds)
     const QStringList endless = Listing("1\nGo 1");
     EXPECT_EQ(endless.size(), 502);
     EXPECT_EQ(endless.last(), cap);
-    EXPECT_EQ(Listing("StartLoop 1e300\nEndLoop").mid(1), QStringList{cap});
-    EXPECT_EQ(Listing("StartLoop 1e300").last(), cap);
+    EXPECT_EQ(Listing("StartLoop 1e300\nEndLoop", 10ms).last(), cap);
+    EXPECT_EQ(Listing("StartLoop 1e300", 10ms).last(), cap);
     EXPECT_EQ(Listing(QString("IF1=1THEN").repeated(3000)).last(), cap);
 
     ModalAnswers answers;
     for (int box = 0; box < 5; ++box)
         answers.ExpectMessage("Invalid symbol ", MessageStyle::Critical, "Problem occurred !");
     EXPECT_EQ(Listing("1\nValue1=(\nGo 1").last(), cap);
+}
+
+// Only the listing and the time bound a preview, not the number of steps it takes.
+TEST(Preview, ListsALongLoopInFull)
+{
+    EXPECT_EQ(Listing("StartLoop 100000\nEndLoop\nRun 1", 1h),
+              QStringList({"-LOOP- Start to loop 100000 times", "-LOOP- 100000th Loop done.",
+                           "-Run- Run number or file 1"}));
+    EXPECT_EQ(Listing("StartLoop 3\nStartLoop 100000\nEndLoop\nEndLoop", 1h).size(), 8);
 }
 
 TEST(Scripts, OverFiveHundredLinesAreRefused)
