@@ -24,6 +24,7 @@ Show::Show(Project &project, MacroValues &values, QWidget &window, const bool &a
       m_engine(m_context)
 {
     connect(&m_engine, &ShowEngine::NumberReached, this, &Show::NumberReached);
+    connect(&m_engine, &ShowEngine::EndRequested, this, &Show::EndRequested);
 }
 
 void Show::RunMacro(Script script)
@@ -44,7 +45,7 @@ void Show::RunNumbers(int from, int to)
 
 void Show::Pause()
 {
-    Enter([this] { WaitForClick(std::nullopt, m_context.Stop); });
+    Enter([this] { WaitForClick(std::nullopt, m_context.Stop, [this] { emit EndRequested(); }); });
 }
 
 void Show::End()

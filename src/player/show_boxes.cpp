@@ -31,12 +31,23 @@ public:
         FixClientSize(*this, ClickWaitSize);
     }
 
+    bool WasEscaped() const { return m_escaped; }
+
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (rect().contains(event->pos()))
             accept();
     }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        m_escaped = m_escaped || event->matches(QKeySequence::Cancel);
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    bool m_escaped = false;
 };
 
 void ShowHint(const QString &hint, const std::stop_token &stop)
@@ -67,11 +78,14 @@ QString AskQuestion(const QuestionRecord &question, const std::stop_token &stop)
     }
 }
 
-void WaitForClick(std::optional<QPoint> corner, const std::stop_token &stop)
+void WaitForClick(std::optional<QPoint> corner, const std::stop_token &stop,
+                  const std::function<void()> &stopShow)
 {
     ClickWaitWindow window;
     window.move(ToPixels(corner.value_or(ThirdWayDownScreen(ClickWaitSize).topLeft())));
     RunModal(window, stop);
+    if (window.WasEscaped() && !stop.stop_requested())
+        stopShow();
 }
 
 } // namespace vantrell

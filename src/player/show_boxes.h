@@ -4,6 +4,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -18,7 +19,9 @@ void ShowInformation(const QString &text, int messageIcon, const std::stop_token
 QString AskQuestion(const QuestionRecord &question, const std::stop_token &stop);
 
 /// Shows the click-wait window until it is clicked: with its corner at a point of the screen in
-/// twips, or else a third of the way down.
-void WaitForClick(std::optional<QPoint> corner, const std::stop_token &stop);
+/// twips, or else a third of the way down. Esc there calls `stopShow` instead, for Esc ends a show
+/// wherever it is pressed.
+void WaitForClick(std::optional<QPoint> corner, const std::stop_token &stop,
+                  const std::function<void()> &stopShow);
 
 } // namespace vantrell

@@ -115,7 +115,8 @@ Sequel ShowEngine::Perform(const NumberRecord &record, const TextPageRecord &pag
         Hide(parameter);
         return {};
     case FileKind::WaitClick:
-        WaitForClick(ToTwips(m_screen.window()->pos()) + record.Position() + ClickWaitOffset, stop);
+        WaitForClick(ToTwips(m_screen.window()->pos()) + record.Position() + ClickWaitOffset, stop,
+                     [this] { emit EndRequested(); });
         return {};
     case FileKind::Information:
         ShowInformation(parameter, page.MessageIcon, stop);

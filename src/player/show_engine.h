@@ -26,6 +26,8 @@ public:
 
 signals:
     void NumberReached(int number);
+    /// The viewer asked from a box of the show to leave run mode.
+    void EndRequested();
 
 private:
     NumberTable &Table() const;

@@ -68,6 +68,17 @@ TEST_F(RunCommands, PauseHoldsTheScriptButNotTheMedia)
     EXPECT_TRUE(m_player.IsRunning());
 }
 
+TEST_F(RunCommands, EscapeOnThePauseStopsTheShow)
+{
+    Add(Marker);
+    m_answers->ExpectWindow("waitcac",
+                            [](QDialog &window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    WhenReached(1, [this] { m_player.Pause(); });
+    Run("Run 1\nRun 1");
+    EXPECT_EQ(TimesReached(1), 1);
+    EXPECT_FALSE(m_player.IsRunning());
+}
+
 TEST_F(RunCommands, CaptureAndPrintTakeWhatTheWindowShows)
 {
     Add(Picture(Qt::green));

@@ -109,6 +109,13 @@ TEST_F(SpecialKinds, WaitClickHoldsTheShowAtItsPlaceUntilItIsClicked)
     });
     Run();
     EXPECT_EQ(m_reached, (Numbers{1, 2}));
+    EXPECT_TRUE(m_player.IsRunning());
+
+    m_answers->ExpectWindow("waitcac",
+                            [](QDialog &window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    Run();
+    EXPECT_EQ(m_reached, Numbers{1});
+    EXPECT_FALSE(m_player.IsRunning());
 }
 
 } // namespace
