@@ -24,7 +24,7 @@ BusyWindow::BusyWindow(Qt::CursorShape pointer)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_label, 1);
     layout->addWidget(MakeButton("Command1", "Cancel", [this] { reject(); }), 0, Qt::AlignCenter);
-    FixClientSize(*this, {3555, 1605});
+    FixFrame(*this, {3555, 1605});
     CenterOnScreen(*this);
 }
 

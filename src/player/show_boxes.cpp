@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 namespace vantrell {
 
@@ -20,15 +21,16 @@ constexpr QSize ClickWaitSize(1620, 750);
 class ClickWaitWindow : public QDialog
 {
 public:
-    ClickWaitWindow()
-        : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                               | Qt::WindowCloseButtonHint)
+    ClickWaitWindow() : QDialog(nullptr, Qt::Tool)
     {
         setObjectName("waitcac");
         setWindowTitle("Click to continue");
         setCursor(Qt::PointingHandCursor);
-        MakeArtLabel("picture", "click_to_continue")->setParent(this);
-        FixClientSize(*this, ClickWaitSize);
+        // Where the caption makes the window wider, the picture stays in its middle.
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins({});
+        layout->addWidget(MakeArtLabel("picture", "click_to_continue"));
+        FixFrame(*this, ClickWaitSize);
     }
 
     bool WasEscaped() const { return m_escaped; }

@@ -73,7 +73,7 @@ CommandEditor::CommandEditor(Project &project, MacroValues &values, Printer &pri
     layout->addLayout(MakeToolRow());
     layout->addWidget(m_editor);
     layout->addLayout(MakeButtonRow());
-    FixClientSize(*this, {5760, 4605 + ToTwips(layout->menuBar()->sizeHint().height())});
+    FixFrame(*this, {5760, 4605 + ToTwips(layout->menuBar()->sizeHint().height())});
 
     m_editor->SetText(project.Table().StartupMacro);
     m_editor->ColorMacroText();

@@ -48,7 +48,7 @@ void ShowList(const QStringList &lines, MacroValues &values, Printer &printer)
     layout->addWidget(ok, 0, Qt::AlignCenter);
     ok->setDefault(true);
     list->setFocus();
-    FixClientSize(window, {5580, 4725});
+    FixFrame(window, {5580, 4725});
 
     if (RunModal(window) == QDialog::Accepted)
         values = {};

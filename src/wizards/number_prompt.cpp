@@ -2,7 +2,6 @@
 
 #include "core/number_text.h"
 #include "platform/desktop/controls.h"
-#include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
 #include "wizards/controls/fields.h"
@@ -20,15 +19,6 @@ namespace {
 constexpr QSize ClientSize(3540, 2145);
 constexpr std::array Steps{1000, 100, 10, 1};
 constexpr double CancelAnswer = -999;
-
-// The question stands in the title bar, beside whatever buttons the window manager puts there.
-int WidthForTitle(const QWidget &window)
-{
-    constexpr int TitleButtonsWidth = 120;
-    QFont font = window.font();
-    font.setBold(true);
-    return ToTwips(QFontMetrics(font).horizontalAdvance(window.windowTitle()) + TitleButtonsWidth);
-}
 
 class NumberPrompt : public QDialog
 {
@@ -48,7 +38,6 @@ NumberPrompt::NumberPrompt(const QString &question, const QString &proposal)
 {
     setObjectName("SuPan");
     setWindowTitle(question);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_field->setFont(QFont(font().family(), 12));
     m_field->setText(proposal);
     QPushButton *ok = MakeButton("SSCommand3", "OK", [this] { accept(); });
@@ -61,7 +50,7 @@ NumberPrompt::NumberPrompt(const QString &question, const QString &proposal)
     grid->addWidget(MakeButton("SSCommand4", "Cancel", [this] { reject(); }), 3, 2, 1, 2);
     ok->setDefault(true);
 
-    FixClientSize(*this, ClientSize.expandedTo({WidthForTitle(*this), 0}));
+    FixFrame(*this, ClientSize, CloseBox::Hidden);
     CenterOnScreen(*this);
 }
 

@@ -57,7 +57,7 @@ void ShowAboutBox(const QString &caption)
     column->addLayout(MakeButtonRow(box));
     box.findChild<QPushButton *>("OK")->setFocus();
 
-    FixClientSize(box, ClientSize);
+    FixFrame(box, ClientSize);
     SetOuterRectangle(box, CenteredOnScreen(OuterRectangle(box).size()));
     RunModal(box);
 }

@@ -142,22 +142,39 @@ bool User::Sees(QColor color) const
 
 QRect User::RectangleOf(const QString &title)
 {
+    return RectangleOfWindow(WindowId(title));
+}
+
+QStringList User::ActionsOn(const QString &title)
+{
+    QString actions =
+        Tool("xprop", {"-id", WindowId(title), "_NET_WM_ALLOWED_ACTIONS"}).section('=', 1);
+    return actions.remove("_NET_WM_ACTION_").remove(' ').split(',');
+}
+
+QString User::Xdotool(const QStringList &arguments) const
+{
+    return Tool("xdotool", arguments);
+}
+
+QString User::Tool(const QString &program, const QStringList &arguments) const
+{
+    ChildProcess tool;
+    tool.setProcessEnvironment(m_desktop.Environment());
+    tool.start(program, arguments);
+    if (!tool.waitForFinished())
+        throw std::runtime_error((program + " failed: " + tool.errorString()).toStdString());
+    return QString::fromUtf8(tool.readAllStandardOutput()).remove(QRegularExpression("\n$"));
+}
+
+QString User::WindowId(const QString &title)
+{
     QString id;
     Await("the window \"" + title + "\" to appear", [&] {
         id = Xdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
         return !id.isEmpty();
     });
-    return RectangleOfWindow(id);
-}
-
-QString User::Xdotool(const QStringList &arguments) const
-{
-    ChildProcess xdotool;
-    xdotool.setProcessEnvironment(m_desktop.Environment());
-    xdotool.start("xdotool", arguments);
-    if (!xdotool.waitForFinished())
-        throw std::runtime_error("xdotool failed: " + xdotool.errorString().toStdString());
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).remove(QRegularExpression("\n$"));
+    return id;
 }
 
 QRect User::RectangleOfWindow(const QString &id)

@@ -40,9 +40,13 @@ public:
     QImage Screen() const { return m_desktop.Screenshot(); }
     /// The inside of a visible window, on the screen.
     QRect RectangleOf(const QString &title);
+    /// What the window manager lets the user do with a visible window, such as "MINIMIZE".
+    QStringList ActionsOn(const QString &title);
 
 private:
     QString Xdotool(const QStringList &arguments) const;
+    QString Tool(const QString &program, const QStringList &arguments) const;
+    QString WindowId(const QString &title);
     QRect RectangleOfWindow(const QString &id);
     [[noreturn]] void GiveUp(const QString &what);
 

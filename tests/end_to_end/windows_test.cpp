@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <gmock/gmock.h>
+
 namespace vantrell {
 
 namespace {
@@ -27,6 +29,25 @@ TEST_F(Journey, TheMainWindowFloatsAboveTheCanvasAndThePlayer)
     m_user.AwaitWindow(PlayerTitle);
     m_user.ClickScreen(OnMainTitleBar);
     m_user.AwaitWindow(Running);
+}
+
+TEST_F(Journey, TheClickWaitWindowReadsInFullAndEscapeThereStopsTheShow)
+{
+    NumberTable table = OnePicture(WritePicture("red.bmp", Red), {100, 200, 64, 48});
+    table.NumberCount = 2;
+    table.Numbers[2].File = "1.cac";
+    WriteShow(table);
+
+    m_user.Start({ProjectPath()});
+    const QString caption = "Click to continue";
+    m_user.AwaitWindow(caption);
+    EXPECT_GT(m_user.RectangleOf(caption).width(), ToPixels(1620));
+    const QStringList actions = m_user.ActionsOn(caption);
+    EXPECT_THAT(actions, testing::Contains("CLOSE"));
+    for (const QString unwanted : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"})
+        EXPECT_THAT(actions, testing::Not(testing::Contains(unwanted)));
+    m_user.Press("Escape");
+    m_user.AwaitWindow(CanvasTitle);
 }
 
 TEST_F(Journey, TheCanvasComesBackWhereItWasLeftTimeAfterTime)

@@ -3,11 +3,13 @@
 #include "platform/desktop/twips.h"
 #include "platform/desktop/x11.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -102,6 +104,75 @@ private:
     QWidget &m_window;
     QPoint m_grip;
 };
+
+// The window manager reads the frame that a window asks for as it maps the window, and Qt may have
+// made it a new one since it was shown last. What is asked for makes the window a tool bar, which
+// the window manager gives the focus only while its owner has it: not as it appears, nor once a
+// box over it has closed. So this gives it the focus then.
+class FixedFrameHint : public QObject
+{
+public:
+    FixedFrameHint(QWidget &window, CloseBox closeBox)
+        : QObject(&window), m_window(window), m_closable(closeBox == CloseBox::Shown)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            x11::DeclareFixedFrame(m_window.winId(), m_closable);
+            if (!m_window.testAttribute(Qt::WA_ShowWithoutActivating))
+                ActivateSoon();
+            break;
+        case QEvent::WindowBlocked:
+            m_activeWhenBlocked = m_window.isActiveWindow();
+            break;
+        case QEvent::WindowUnblocked:
+            if (std::exchange(m_activeWhenBlocked, false))
+                ActivateSoon();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Once the window manager has dealt with the window's appearing, or the box's going. It may
+    // still be choosing a window to give the focus to when asked first, so it is asked again.
+    void ActivateSoon()
+    {
+        for (const int milliseconds : {0, ActivationRetryMilliseconds}) {
+            QTimer::singleShot(milliseconds, this, [this] {
+                const QWidget *modal = QApplication::activeModalWidget();
+                if (m_window.isVisible() && !m_window.isActiveWindow()
+                    && (!modal || modal == &m_window))
+                    BringToFront(m_window);
+            });
+        }
+    }
+
+    static constexpr int ActivationRetryMilliseconds = 200;
+
+    QWidget &m_window;
+    bool m_closable;
+    bool m_activeWhenBlocked = false;
+};
+
+// The window manager's caption font is not known here; this one is bold too, and there is room
+// for the window's icon and its close box beside it.
+int CaptionWidth(const QWidget &window)
+{
+    constexpr int CaptionBoxesWidth = 64;
+    if (window.windowTitle().isEmpty())
+        return 0;
+    QFont font = window.font();
+    font.setBold(true);
+    return ToTwips(QFontMetrics(font).horizontalAdvance(window.windowTitle()) + CaptionBoxesWidth);
+}
 
 QMargins FrameMargins(QWidget &window)
 {
@@ -210,6 +281,16 @@ void FixClientSize(QWidget &window, QSize size)
     if (window.hasHeightForWidth())
         pixels = pixels.expandedTo({0, window.layout()->minimumHeightForWidth(pixels.width())});
     window.setFixedSize(pixels);
+}
+
+void FixFrame(QWidget &window, QSize clientSize, CloseBox closeBox)
+{
+    Qt::WindowFlags flags = window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox == CloseBox::Shown)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    window.setWindowFlags(flags);
+    FixClientSize(window, clientSize.expandedTo({CaptionWidth(window), 0}));
+    new FixedFrameHint(window, closeBox);
 }
 
 } // namespace vantrell

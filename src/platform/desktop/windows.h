@@ -48,4 +48,11 @@ void LeaveBlackToDesktop(QWidget &window);
 /// Gives a window a fixed client size, grown where its layout needs more room.
 void FixClientSize(QWidget &window, QSize size);
 
+enum class CloseBox { Shown, Hidden };
+
+/// Gives a window a fixed frame: a caption bar, neither a minimise nor a maximise box, and a fixed
+/// client size as FixClientSize() gives it, also grown where its caption needs the room to be
+/// read in full. Call it once the window has its caption and its contents.
+void FixFrame(QWidget &window, QSize clientSize, CloseBox closeBox = CloseBox::Shown);
+
 } // namespace vantrell

@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -143,6 +144,32 @@ void KeepBlack(WindowId window)
     xcb_change_window_attributes(Connection(), window, XCB_CW_BACK_PIXEL, &Screen().black_pixel);
     // Through this counter a window manager would wait for the painting.
     xcb_delete_property(Connection(), window, Atom("_NET_WM_SYNC_REQUEST_COUNTER"));
+}
+
+void DeclareFixedFrame(WindowId window, bool closable)
+{
+    if (!IsInUse())
+        return;
+    // Which fields count, the functions offered, and the decorations.
+    constexpr quint32 Functions = 1, Decorations = 2;
+    constexpr quint32 Move = 4, Close = 32;
+    constexpr quint32 Border = 2, Title = 8, WindowMenu = 16;
+    const std::array<quint32, 5> motif{Functions | Decorations, Move | (closable ? Close : 0),
+                                       Border | Title | (closable ? WindowMenu : 0), 0, 0};
+    const xcb_atom_t motifName = Atom("_MOTIF_WM_HINTS");
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, motifName, motifName, 32,
+                        motif.size(), motif.data());
+    // Some window managers, openbox among them, draw the boxes whatever the Motif hints say, but
+    // leave them off a tool bar. The kind that Qt chose stays behind it for the others.
+    QList<quint32> kinds = Numbers(window, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t toolBar = Atom("_NET_WM_WINDOW_TYPE_TOOLBAR");
+    if (kinds.value(0) != toolBar)
+        kinds.prepend(toolBar);
+    if (kinds.size() == 1)
+        kinds.append(Atom("_NET_WM_WINDOW_TYPE_NORMAL"));
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, kinds.size(), kinds.constData());
+    xcb_flush(Connection());
 }
 
 std::optional<QMargins> FrameExtents(WindowId window)

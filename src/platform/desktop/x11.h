@@ -27,6 +27,10 @@ void SetTransientFor(WindowId window, WindowId owner);
 /// Has the server keep a window black, for a program that will never paint it.
 void KeepBlack(WindowId window);
 
+/// Asks for a frame that cannot be resized and has neither a minimise nor a maximise box, with a
+/// close box only if `closable`. Window managers read this as the window is mapped.
+void DeclareFixedFrame(WindowId window, bool closable);
+
 /// The frame that a window has, or will get once it is shown, in device pixels.
 std::optional<QMargins> FrameExtents(WindowId window);
 

@@ -54,7 +54,7 @@ NumberingWizard::NumberingWizard(Project &project, QPoint position, QString &fol
     layout->addLayout(MakeButtonRow());
     layout->addWidget(MakeStatusBar(position));
     SetState(State::Linking);
-    FixClientSize(*this, ClientSize);
+    FixFrame(*this, ClientSize);
     CenterOnScreen(*this);
 }
 
