@@ -84,7 +84,9 @@ void WaitForClick(std::optional<QPoint> corner, const std::stop_token &stop,
                   const std::function<void()> &stopShow)
 {
     ClickWaitWindow window;
-    window.move(ToPixels(corner.value_or(ThirdWayDownScreen(ClickWaitSize).topLeft())));
+    // It is placed by its size, which its caption may have made larger.
+    window.move(
+        ToPixels(corner ? *corner : ThirdWayDownScreen(OuterRectangle(window).size()).topLeft()));
     RunModal(window, stop);
     if (window.WasEscaped() && !stop.stop_requested())
         stopShow();

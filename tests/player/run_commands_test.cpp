@@ -71,8 +71,14 @@ TEST_F(RunCommands, PauseHoldsTheScriptButNotTheMedia)
 TEST_F(RunCommands, EscapeOnThePauseStopsTheShow)
 {
     Add(Marker);
-    m_answers->ExpectWindow("waitcac",
-                            [](QDialog &window) { QTest::keyClick(&window, Qt::Key_Escape); });
+    m_answers->ExpectWindow("waitcac", [](QDialog &window) {
+        // Centred across the screen, with a third of the room above it.
+        const QRect screen = window.screen()->geometry();
+        const QRect frame = window.frameGeometry();
+        EXPECT_NEAR(frame.left() - screen.left(), screen.right() - frame.right(), 1);
+        EXPECT_NEAR(2 * (frame.top() - screen.top()), screen.bottom() - frame.bottom(), 2);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
     WhenReached(1, [this] { m_player.Pause(); });
     Run("Run 1\nRun 1");
     EXPECT_EQ(TimesReached(1), 1);
