@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace vantrell {
@@ -63,7 +64,11 @@ void Monkey::Dismiss(QWidget &window)
 {
     qInfo().noquote() << NameOf(window) + ": dismiss";
     m_hands.Activate(window);
-    if (m_dice.OneIn(2))
+    // A question of Yes or No takes neither Esc nor the close box: it wants an answer.
+    const auto *box = qobject_cast<QMessageBox *>(&window);
+    if (QAbstractButton *no = box ? box->button(QMessageBox::No) : nullptr)
+        m_hands.Click(window, no->mapToGlobal(no->rect().center()), Qt::LeftButton);
+    else if (m_dice.OneIn(2))
         m_hands.Press(Qt::Key_Escape);
     else
         m_hands.Close(window);
