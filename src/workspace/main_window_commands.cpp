@@ -2,7 +2,6 @@
 
 #include "platform/desktop/controls.h"
 
-#include <QActionGroup>
 #include <QMenuBar>
 
 // The tables of the main window's menus and tool bar.
@@ -98,10 +97,7 @@ QMenuBar *MainWindow::MakeMenuBar()
                       });
     MenuItem(*bar, "Shell_Run(0)").setEnabled(false);
 
-    auto *runChoice = new QActionGroup(bar);
-    for (const char *name : {"runs1with", "runs1without"})
-        runChoice->addAction(&MenuItem(*bar, name))->setCheckable(true);
-    MenuItem(*bar, "runs1with").setChecked(true);
+    MakeCheckedChoice({&MenuItem(*bar, "runs1with"), &MenuItem(*bar, "runs1without")});
     return bar;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace vantrell {
 
 namespace {
@@ -56,6 +58,26 @@ QAction &MenuItem(const QWidget &menu, const QString &name)
     auto *action = menu.findChild<QAction *>(name);
     Q_CHECK_PTR(action);
     return *action;
+}
+
+void MakeCheckedChoice(const std::vector<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        action->setCheckable(true);
+        // Toggling comes before the command; choosing the marked one again keeps its mark.
+        QObject::connect(action, &QAction::toggled, action, [action, actions](bool checked) {
+            if (!checked) {
+                if (std::ranges::none_of(actions, &QAction::isChecked))
+                    action->setChecked(true);
+                return;
+            }
+            for (QAction *other : actions) {
+                if (other != action)
+                    other->setChecked(false);
+            }
+        });
+    }
+    actions.front()->setChecked(true);
 }
 
 } // namespace vantrell

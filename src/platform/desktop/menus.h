@@ -32,4 +32,9 @@ void AddMenuRows(QWidget &menu, const std::vector<MenuRow> &rows);
 /// The action of a row that AddMenuRows() has made, at any depth.
 QAction &MenuItem(const QWidget &menu, const QString &name);
 
+/// Lets exactly one of the actions carry a check mark, the first to begin with, and moves the
+/// mark to the one chosen before it is carried out. An exclusive QActionGroup would draw radio
+/// dots instead.
+void MakeCheckedChoice(const std::vector<QAction *> &actions);
+
 } // namespace vantrell
