@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace vantrell {
 
 namespace {
@@ -35,7 +37,11 @@ StackList::StackList(const NumberTable &table, int number, QWidget *canvas)
 void StackList::resizeEvent(QResizeEvent *event)
 {
     QMdiSubWindow::resizeEvent(event);
-    move(ToPixels(m_table.Numbers[m_anchor].Position()));
+    // Near the canvas's right or bottom edge the list moves in just so far that it can be read.
+    const QPoint anchor = ToPixels(m_table.Numbers[m_anchor].Position());
+    const QSize room = parentWidget()->size() - size();
+    move(std::clamp(anchor.x(), 0, std::max(room.width(), 0)),
+         std::clamp(anchor.y(), 0, std::max(room.height(), 0)));
 }
 
 QWidget *StackList::MakeList()

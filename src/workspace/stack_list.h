@@ -14,7 +14,8 @@ class StackList : public QMdiSubWindow
 public:
     StackList(const NumberTable &table, int number, QWidget *canvas);
 
-    /// The window returns to this number's position whenever it is resized.
+    /// The window returns to this number's position whenever it is resized, as near as the
+    /// canvas lets it lie whole.
     void AnchorAt(int number) { m_anchor = number; }
 
 signals:
