@@ -45,6 +45,7 @@ MainWindow::MainWindow(const Project &project)
     column->addLayout(tools);
     column->addWidget(m_statusBar);
 
+    m_menuBar->installEventFilter(this);
     connect(m_logo, &Logo::clicked, this, &MainWindow::StartPageRequested);
     connect(&project, &Project::PathChanged, this, &MainWindow::UpdateCaption);
     EnableForMode(false);
@@ -82,6 +83,20 @@ void MainWindow::setVisible(bool visible)
     if (visible && isHidden())
         setWindowState(Qt::WindowNoState);
     QWidget::setVisible(visible);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A menu closed by Esc leaves the keyboard with the menu bar, which would take every later Esc
+    // for itself.
+    if (watched == m_menuBar && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        m_menuBar->setActiveAction(nullptr);
+        m_menuBar->clearFocus();
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
