@@ -3,6 +3,7 @@
 #include "platform/desktop/controls.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/printer.h"
+#include "platform/desktop/windows.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     // Finding the fonts takes about as long as all else that comes before the first text.
     const std::jthread fontSearch([] { QFontDatabase::families(); });
     UseProgramStyle();
+    UseScreenColormap();
     UsePaperBackground();
     QApplication::setApplicationName(ProductName);
     // As a picture, since a drawing would be rendered and sent in four sizes for every window.

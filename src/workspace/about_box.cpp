@@ -46,7 +46,7 @@ void ShowAboutBox(const QString &caption)
 {
     QDialog box;
     box.setObjectName("About");
-    box.setWindowTitle(caption);
+    SetWindowTitle(box, caption);
 
     // The picture fills the window, and the buttons lie on it.
     QLabel *picture = MakeArtLabel("FxOrder", "about");

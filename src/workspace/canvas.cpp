@@ -23,7 +23,9 @@ Canvas::Canvas(Project &project, StatusBar &status, const ProgramFiles &files)
     ConnectBoard();
     ConnectNumberMenu();
     connect(m_viewMenu, &ViewMenu::SizeChosen, this, &Canvas::Center);
-    connect(&project, &Project::WasRead, this, [this] { Center(m_project.CanvasSize()); });
+    // A size from a file may be one that no screen can show, or far too large to paint.
+    connect(&project, &Project::WasRead, this,
+            [this] { Center(FittedToScreen(m_project.CanvasSize())); });
     connect(&project, &Project::WasReset, this, &Canvas::CloseStackList);
 }
 

@@ -26,7 +26,8 @@ QRect ReadCanvasRectangle(const QString &settingsFile)
     };
     if (read("velto_Width") == 0)
         return ScreenRectangle();
-    return {read("velto_Left"), read("velto_Top"), read("velto_Width"), read("velto_Height")};
+    return BroughtOntoScreen(
+        {read("velto_Left"), read("velto_Top"), read("velto_Width"), read("velto_Height")});
 }
 
 void WriteCanvasRectangle(const QRect &rectangle, const QString &settingsFile)

@@ -61,8 +61,14 @@ void RunControl::SwitchToRunMode()
     m_mainWindow.SetRunMode(true);
     SetOwner(m_mainWindow, &m_player.Window());
     m_canvas.hide();
-    if (m_mainWindow.isVisible())
-        BringToFront(m_mainWindow);
+    if (!m_mainWindow.isVisible())
+        return;
+    BringToFront(m_mainWindow);
+    // The player takes the focus as it appears, which may be later.
+    OnceExposed(m_player.Window(), [this] {
+        if (m_player.IsRunning() && m_mainWindow.isVisible())
+            BringToFront(m_mainWindow);
+    });
 }
 
 void RunControl::SwitchToDesignMode()

@@ -7,9 +7,11 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,6 +21,9 @@
 namespace vantrell {
 
 namespace {
+
+// In twips: room for a caption bar's grip beside its buttons, and for a few lines below it.
+constexpr QSize SmallestWindow(2400, 1500);
 
 QWindow *NativeWindow(QWidget &window)
 {
@@ -174,11 +179,64 @@ int CaptionWidth(const QWidget &window)
     return ToTwips(QFontMetrics(font).horizontalAdvance(window.windowTitle()) + CaptionBoxesWidth);
 }
 
-QMargins FrameMargins(QWidget &window)
+class ColormapSetter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                   == QPlatformSurfaceEvent::SurfaceCreated) {
+            if (auto *window = qobject_cast<QWindow *>(watched))
+                x11::UseScreenColormap(window->winId());
+        }
+        return false;
+    }
+};
+
+class ExposureWatch : public QObject
+{
+public:
+    ExposureWatch(QWindow &window, std::function<void()> action)
+        : QObject(&window), m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            // After the event, so that the window's own requests go first.
+            QTimer::singleShot(0, parent(), m_action);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+QMargins MeasuredFrameMargins(QWidget &window)
 {
     if (const auto extents = x11::FrameExtents(window.winId()))
         return *extents / window.devicePixelRatioF();
     return NativeWindow(window)->frameMargins();
+}
+
+// A window manager takes the frame away from a window that is hidden or minimised, and gives it
+// the same one back when it is shown again.
+QMargins FrameMargins(QWidget &window)
+{
+    static constexpr char Remembered[] = "vantrellFrameMargins";
+    const QMargins measured = MeasuredFrameMargins(window);
+    if (!measured.isNull())
+        window.setProperty(Remembered, QVariant::fromValue(measured));
+    return measured.isNull() ? window.property(Remembered).value<QMargins>() : measured;
 }
 
 QRect PlaceOnScreen(QSize size, int partsDown)
@@ -193,6 +251,22 @@ QRect PlaceOnScreen(QSize size, int partsDown)
 QRect ScreenRectangle()
 {
     return ToTwips(QGuiApplication::primaryScreen()->geometry());
+}
+
+QSize FittedToScreen(QSize size)
+{
+    return size.expandedTo(SmallestWindow).boundedTo(ScreenRectangle().size());
+}
+
+QRect BroughtOntoScreen(const QRect &rectangle)
+{
+    const QRect screen = ScreenRectangle();
+    const QSize size = FittedToScreen(rectangle.size());
+    const QPoint farthest =
+        screen.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1);
+    return {QPoint(std::clamp(rectangle.left(), screen.left(), farthest.x()),
+                   std::clamp(rectangle.top(), screen.top(), farthest.y())),
+            size};
 }
 
 QRect CenteredOnScreen(QSize size)
@@ -220,6 +294,17 @@ QRect CenteredOver(QWidget &window, QSize size)
 QRect ThirdWayDownScreen(QSize size)
 {
     return PlaceOnScreen(size, 3);
+}
+
+void UseScreenColormap()
+{
+    qApp->installEventFilter(new ColormapSetter(qApp));
+}
+
+void SetWindowTitle(QWidget &window, const QString &title)
+{
+    window.setWindowTitle(title);
+    x11::SetTitle(NativeWindow(window)->winId(), title);
 }
 
 void SetOwner(QWidget &window, QWidget *owner)
@@ -264,6 +349,15 @@ void BringToFront(QWidget &window)
     window.activateWindow();
     if (window.isVisible())
         x11::Activate(window.winId());
+}
+
+void OnceExposed(QWidget &window, std::function<void()> action)
+{
+    QWindow &native = *NativeWindow(window);
+    if (native.isExposed())
+        action();
+    else
+        new ExposureWatch(native, std::move(action));
 }
 
 void LeaveBlackToDesktop(QWidget &window)

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 // Positions and sizes here are twips.
@@ -9,6 +11,13 @@ class QWidget;
 namespace vantrell {
 
 QRect ScreenRectangle();
+
+/// A window's size made no larger than the screen, and no smaller than a window that a person
+/// can still grab by its caption bar.
+QSize FittedToScreen(QSize size);
+
+/// A window's rectangle sized so, and moved as little as it takes to lie on the screen whole.
+QRect BroughtOntoScreen(const QRect &rectangle);
 
 /// A rectangle of this size in the middle of the screen.
 QRect CenteredOnScreen(QSize size);
@@ -22,6 +31,13 @@ QRect CenteredOver(QWidget &window, QSize size);
 
 /// A rectangle of this size, centred across the screen and a third of the way down.
 QRect ThirdWayDownScreen(QSize size);
+
+/// Has every window that is made from now on show in screenshots and screen recordings as it
+/// shows on the screen.
+void UseScreenColormap();
+
+/// Unlike QWidget::setWindowTitle(), leaves the caption bar empty for an empty title.
+void SetWindowTitle(QWidget &window, const QString &title);
 
 /// Keeps a window above another one without making it a child, which would share the owner's
 /// lifetime and enabled state. No owner frees it again. Either window may be visible or not.
@@ -40,6 +56,10 @@ void DragWindow(QWidget &window, QPoint pointer);
 
 /// Restores a window if it is minimised, raises it and gives it the focus.
 void BringToFront(QWidget &window);
+
+/// Runs the action when the window is on the screen: at once, or when it gets there. A window
+/// that asked for the focus before that has asked the window manager by then.
+void OnceExposed(QWidget &window, std::function<void()> action);
 
 /// Spares an all-black window its painting, where the desktop can do that instead. For one that
 /// covers the screen this saves a screenful of memory, and the time to fill and send it.

@@ -137,6 +137,31 @@ void SetTransientFor(WindowId window, WindowId owner)
     xcb_flush(Connection());
 }
 
+void SetTitle(WindowId window, const QString &title)
+{
+    if (!IsInUse())
+        return;
+    const auto write = [window](xcb_atom_t property, xcb_atom_t type, const QByteArray &text) {
+        xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, property, type, 8,
+                            text.size(), text.constData());
+    };
+    write(Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), title.toUtf8());
+    write(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, title.toLatin1());
+    xcb_flush(Connection());
+}
+
+void UseScreenColormap(WindowId window)
+{
+    if (!IsInUse())
+        return;
+    const auto request = xcb_get_window_attributes(Connection(), window);
+    const auto reply = Owned(xcb_get_window_attributes_reply(Connection(), request, nullptr));
+    if (!reply || reply->visual != Screen().root_visual)
+        return;
+    xcb_change_window_attributes(Connection(), window, XCB_CW_COLORMAP, &Screen().default_colormap);
+    xcb_flush(Connection());
+}
+
 void KeepBlack(WindowId window)
 {
     if (!IsInUse())

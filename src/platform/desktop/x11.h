@@ -24,6 +24,15 @@ bool IsInUse();
 /// An owner of 0 takes the hint away.
 void SetTransientFor(WindowId window, WindowId owner);
 
+/// Names a window to the window manager, even with an empty title, which Qt would replace by the
+/// program's name.
+void SetTitle(WindowId window, const QString &title);
+
+/// Lets a window share the screen's colour map where its visual allows. Qt gives each window a
+/// colour map of its own, and then screenshots and screen recorders, which read the screen through
+/// the root window, find black wherever such a window lies over another.
+void UseScreenColormap(WindowId window);
+
 /// Has the server keep a window black, for a program that will never paint it.
 void KeepBlack(WindowId window);
 
