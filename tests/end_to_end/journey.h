@@ -20,6 +20,8 @@ protected:
     // On the screen, for as long as the windows stand where they first appear.
     static constexpr QPoint OnMainTitleBar{300, 10};
     static constexpr QPoint OnCanvasTitleBar{850, 10};
+    // From the top right corner of a window's inside.
+    static constexpr QPoint CloseBox{-10, -11};
 
     static constexpr QLatin1StringView Untitled{"Tarnwick Vantrell 98"};
     static constexpr QLatin1StringView Designing{"Show.shw - Tarnwick Vantrell 98 [design]"};

@@ -40,6 +40,12 @@ int ValueOf(const QString &name, const QString &output)
     return QRegularExpression("\\b" + name + "=(-?\\d+)").match(output).captured(1).toInt();
 }
 
+// A pattern for xdotool's search that matches the text alone.
+QString Literally(QString text)
+{
+    return text.replace(QRegularExpression(R"(([][.*+?^$(){}|\\]))"), R"(\\1)");
+}
+
 QStringList MoveTo(QPoint point)
 {
     return {"mousemove", QString::number(point.x()), QString::number(point.y())};
@@ -140,6 +146,12 @@ bool User::Sees(QColor color) const
     return PatchOf(color, m_desktop.Screenshot()).Pixels > 0;
 }
 
+bool User::ScreenshotsShow(const QRect &rectangle) const
+{
+    return m_desktop.ScreenshotOfRootWindow().copy(rectangle)
+           == m_desktop.Screenshot().copy(rectangle);
+}
+
 QRect User::RectangleOf(const QString &title)
 {
     return RectangleOfWindow(WindowId(title));
@@ -171,7 +183,7 @@ QString User::WindowId(const QString &title)
 {
     QString id;
     Await("the window \"" + title + "\" to appear", [&] {
-        id = Xdotool({"search", "--onlyvisible", "--name", '^' + title + '$'});
+        id = Xdotool({"search", "--onlyvisible", "--name", '^' + Literally(title) + '$'});
         return !id.isEmpty();
     });
     return id;

@@ -38,6 +38,8 @@ public:
 
     bool Sees(QColor color) const;
     QImage Screen() const { return m_desktop.Screenshot(); }
+    /// Whether a screenshot through the root window shows this rectangle as the screen does.
+    bool ScreenshotsShow(const QRect &rectangle) const;
     /// The inside of a visible window, on the screen.
     QRect RectangleOf(const QString &title);
     /// What the window manager lets the user do with a visible window, such as "MINIMIZE".

@@ -86,6 +86,57 @@ TEST_F(Journey, AShowFromTheCommandLineLeavesTheCanvasAtItsSize)
     EXPECT_EQ(ParseProject(ReadFile(ProjectPath())).CanvasSize, ToTwips(size));
 }
 
+TEST_F(Journey, EscActsOnTheMainWindowAfterAMenuWasClosedWithEsc)
+{
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), {{100, 200}, PictureSize}));
+    StartAndOpen();
+    m_user.Press("alt+f Escape Escape");
+    m_user.AwaitWindow("Thank you for always using Tarnwick 98");
+    m_user.Press("alt+n");
+    m_user.AwaitWindow(Designing);
+
+    m_user.Press("alt+r r Return");
+    m_user.AwaitWindow(Running);
+    m_user.Press("alt+m Escape Escape");
+    m_user.AwaitWindow(CanvasTitle);
+}
+
+TEST_F(Journey, AnExitDuringAShowStoresTheCanvasWithItsFrame)
+{
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), {{100, 200}, PictureSize}));
+    StartAndOpen();
+    const QRect canvas = m_user.RectangleOf(CanvasTitle);
+    m_user.Press("alt+r r Return");
+    // The keyboard stays with the main window, which the player would take as it appears.
+    m_user.AwaitWindow(Running);
+    m_user.Await("the picture", [this] { return m_user.Sees(Red); });
+
+    const QRect mainWindow = m_user.RectangleOf(Running);
+    m_user.ClickScreen(mainWindow.topRight() + CloseBox);
+    m_user.AwaitWindow("Thank you for always using Tarnwick 98");
+    m_user.Press("alt+y");
+    m_user.AwaitEnd();
+    StartEmpty();
+    EXPECT_EQ(m_user.RectangleOf(CanvasTitle), canvas);
+}
+
+TEST_F(Journey, TheAboutBoxHasAnEmptyCaption)
+{
+    StartEmpty();
+    m_user.Press("ctrl+a");
+    m_user.AwaitWindow("");
+    m_user.Press("Return");
+    m_user.AwaitWindow(Untitled);
+}
+
+TEST_F(Journey, ScreenshotsShowTheMainWindowAsTheScreenDoes)
+{
+    StartEmpty();
+    const QRect mainWindow = m_user.RectangleOf(Untitled);
+    m_user.Await("a screenshot of the main window",
+                 [&] { return m_user.ScreenshotsShow(mainWindow); });
+}
+
 } // namespace
 
 } // namespace vantrell

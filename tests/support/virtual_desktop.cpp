@@ -67,4 +67,28 @@ QImage VirtualDesktop::Screenshot() const
         .convertToFormat(QImage::Format_RGB888);
 }
 
+QImage VirtualDesktop::ScreenshotOfRootWindow() const
+{
+    ChildProcess xwd;
+    xwd.setProcessEnvironment(m_environment);
+    xwd.start("xwd", {"-root", "-silent"});
+    if (!xwd.waitForFinished())
+        throw std::runtime_error("xwd did not run: " + xwd.errorString().toStdString());
+    // A window dump in its usual form: least significant byte first, 24 or 32 bits a pixel.
+    enum Field { HeaderSize, Width = 4, Height, BitsPerPixel = 11, BytesPerLine, ColorCount = 19 };
+    const QByteArray dump = xwd.readAllStandardOutput();
+    const auto field = [&](Field index) { return qFromBigEndian<qint32>(dump.data() + 4 * index); };
+    const int bytesPerPixel = field(BitsPerPixel) / 8;
+    const auto *pixels =
+        reinterpret_cast<const uchar *>(dump.data()) + field(HeaderSize) + 12 * field(ColorCount);
+    QImage screen(field(Width), field(Height), QImage::Format_RGB888);
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const uchar *pixel = pixels + y * field(BytesPerLine) + x * bytesPerPixel;
+            screen.setPixel(x, y, qRgb(pixel[2], pixel[1], pixel[0]));
+        }
+    }
+    return screen;
+}
+
 } // namespace vantrell

@@ -22,6 +22,8 @@ public:
     const ScratchFolder &Home() const { return m_home; }
 
     QImage Screenshot() const;
+    /// The screen as programs read it that take a picture of the root window, such as xwd.
+    QImage ScreenshotOfRootWindow() const;
 
 private:
     ScratchFolder m_home;

@@ -195,6 +195,21 @@ TEST_F(BoardTest, ZoomReachesEachNumberOfAStack)
     EXPECT_FALSE(DesignCanvas().findChild<StackList *>());
 }
 
+TEST_F(BoardTest, TheStackListNearTheCanvasEdgeOpensWhereItCanBeReadWhole)
+{
+    // The last stack cell whole inside the board.
+    const QPoint inside = ToTwips(DesignBoard().rect().bottomRight()) - QPoint(300, 300);
+    const QPoint cell(inside.x() / 300 * 300, inside.y() / 300 * 300);
+    Add("a.txt", cell);
+    Add("b.txt", cell + QPoint(10, 10));
+    Click(cell + QPoint(50, 50));
+    TakePopup();
+    Press(DesignCanvas(), "View_pop");
+
+    const QWidget &list = Find(DesignCanvas(), "SuView");
+    EXPECT_TRUE(DesignCanvas().rect().contains(list.geometry())) << list.geometry().x();
+}
+
 TEST_F(BoardTest, MoveModeDragsTheCanvasUntilTheRelease)
 {
     const QRect before = OuterRectangle(DesignCanvas());

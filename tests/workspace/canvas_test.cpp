@@ -22,6 +22,36 @@ TEST_F(CanvasTest, OpensAtTheStoredRectangleOrOverTheWholeScreen)
               ScreenRectangle());
 }
 
+namespace {
+
+// Whatever a file holds, the canvas can be seen whole and grabbed by its caption bar.
+bool IsUsable(const QRect &rectangle)
+{
+    return ScreenRectangle().contains(rectangle) && rectangle.width() >= ToTwips(100)
+           && rectangle.height() >= ToTwips(60);
+}
+
+} // namespace
+
+TEST_F(CanvasTest, AStoredRectangleThatNoScreenCanShowIsBroughtOntoTheScreen)
+{
+    for (const char *values : {"Left=0\nvelto_Top=0\nvelto_Width=1\nvelto_Height=-40",
+                               "Left=-90000\nvelto_Top=900000\nvelto_Width=1e9\nvelto_Height=x",
+                               "Left=3000\nvelto_Top=1500\nvelto_Width=-600\nvelto_Height=1e9"}) {
+        const QString file = m_folder.Write("odd.ini", QByteArray("[SIZE]\nvelto_") + values);
+        EXPECT_TRUE(IsUsable(ReadCanvasRectangle(file))) << values;
+    }
+}
+
+TEST_F(CanvasTest, AProjectsCanvasSizeThatNoScreenCanShowIsBroughtOntoTheScreen)
+{
+    for (const QSize size : {QSize(0, 0), QSize(1, 7200), QSize(491505, 491505)}) {
+        m_project.Adopt({}, size, "odd.shw");
+        EXPECT_TRUE(IsUsable(OuterRectangle(DesignCanvas()))) << size.width();
+        EXPECT_EQ(m_project.CanvasSize(), OuterRectangle(DesignCanvas()).size()) << size.width();
+    }
+}
+
 TEST_F(CanvasTest, PresetsSetTheOuterRectangleAndTheProjectsCanvasSize)
 {
     const std::vector<std::pair<QString, QSize>> rows{

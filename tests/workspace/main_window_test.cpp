@@ -4,8 +4,10 @@
 #include "workspace/number_menu.h"
 #include "workspace/status_bar.h"
 
+#include <QMenu>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -84,6 +86,20 @@ TEST_F(MainWindowTest, TheRunChoiceIsMadeBeforeTheShowStarts)
     for (const char *name : {"run", "runs1without", "runs1without", "run", "runs1with"})
         Press(window, name);
     EXPECT_THAT(choices, testing::ElementsAre(false, true, true, true, false));
+}
+
+TEST_F(MainWindowTest, TheRunChoiceCarriesACheckMark)
+{
+    // The menu's own view of an item, as it draws it.
+    struct Look : QMenu
+    {
+        using QMenu::initStyleOption;
+    } menu;
+    for (const char *name : {"runs1with", "runs1without"}) {
+        QStyleOptionMenuItem option;
+        menu.initStyleOption(&option, &MenuItem(Main(), name));
+        EXPECT_EQ(option.checkType, QStyleOptionMenuItem::NonExclusive) << name;
+    }
 }
 
 TEST_F(MainWindowTest, PanelsSwitchTheInformationBoxAndOpenTheViewMenu)
