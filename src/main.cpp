@@ -3,6 +3,7 @@
 #include "platform/desktop/controls.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/printer.h"
+#include "platform/desktop/programs.h"
 #include "platform/desktop/windows.h"
 #include "workspace/workspace.h"
 
@@ -35,7 +36,8 @@ int main(int argc, char *argv[])
     MacroValues values{};
     Printer printer;
     Workspace workspace(project, values, printer, ProgramFolder());
-    QObject::connect(&workspace, &Workspace::Exited, [] { QApplication::exit(); });
+    // Waiting for playback and helpers to wind down would keep the program alive after its windows.
+    QObject::connect(&workspace, &Workspace::Exited, &EndProgramAtOnce);
 
     // A show named on the command line runs inside Start(), and the user may exit during it.
     const QString commandLine = QApplication::arguments().mid(1).join(' ');

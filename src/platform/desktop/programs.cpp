@@ -13,6 +13,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace vantrell {
 
@@ -84,6 +90,16 @@ bool ActivateByTitle(const QString &title)
             x11::Activate(window.Id);
     }
     return activated;
+}
+
+void EndProgramAtOnce()
+{
+#ifdef __SANITIZE_ADDRESS__
+    // Leaks are looked for at the end, which this leaves out.
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 } // namespace vantrell

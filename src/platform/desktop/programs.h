@@ -17,4 +17,8 @@ void StartSystemInformation();
 /// False when there is none, or when the last one found is only a part of some other window.
 bool ActivateByTitle(const QString &title);
 
+/// Ends this program at once, with its windows and without waiting for its threads, plug-ins and
+/// helper processes to wind down. Whatever is to outlive it must have been saved before.
+[[noreturn]] void EndProgramAtOnce();
+
 } // namespace vantrell
