@@ -14,6 +14,8 @@ public:
     User();
 
     const ScratchFolder &Home() const { return m_desktop.Home(); }
+    /// Where the program and its settings lie.
+    const ScratchFolder &Installation() const { return m_programFolder; }
     QProcess &Program() { return m_program; }
 
     /// Starts the user's own copy of the program, in the home folder.

@@ -1,7 +1,9 @@
 #include "end_to_end/journey.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/twips.h"
+#include "support/media_fixtures.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gmock/gmock.h>
@@ -9,6 +11,8 @@
 namespace vantrell {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST_F(Journey, TheMainWindowFloatsAboveTheCanvasAndThePlayer)
 {
@@ -135,6 +139,29 @@ TEST_F(Journey, ScreenshotsShowTheMainWindowAsTheScreenDoes)
     const QRect mainWindow = m_user.RectangleOf(Untitled);
     m_user.Await("a screenshot of the main window",
                  [&] { return m_user.ScreenshotsShow(mainWindow); });
+}
+
+TEST_F(Journey, AnExitInTheMiddleOfPlayEndsTheProgramAtOnceAndKeepsTheSettings)
+{
+    NumberTable table{.NumberCount = 2, .VideoPageCount = 1, .StartupMacro = "RUN 1-2"};
+    const QString clip = m_user.Home().Write("clip.avi", ClipFile({Red, Blue}, 5s));
+    table.Numbers[1] = {.File = clip, .Page = 1, .Volume = 100};
+    table.Numbers[1].SetRectangle(ToTwips(QRect({100, 200}, ClipSize)));
+    table.Numbers[2] = {.File = m_user.Home().Write("tune.mid", MidiFile(10s)), .Volume = 100};
+    WriteShow(table);
+
+    m_user.Start({ProjectPath()});
+    m_user.Await("the clip", [this] { return m_user.Sees(Red); });
+    m_user.Press("Escape");
+    m_user.AwaitWindow(CanvasTitle);
+    m_user.Press("Escape");
+    m_user.AwaitWindow("Thank you for always using Tarnwick 98");
+    QElapsedTimer sinceYes;
+    sinceYes.start();
+    m_user.Press("alt+y");
+    m_user.AwaitEnd();
+    EXPECT_LT(sinceYes.elapsed(), 1000);
+    EXPECT_TRUE(QFile::exists(m_user.Installation().Path("velto.ini")));
 }
 
 } // namespace
