@@ -46,7 +46,6 @@ void ShowAboutBox(const QString &caption)
 {
     QDialog box;
     box.setObjectName("About");
-    SetWindowTitle(box, caption);
 
     // The picture fills the window, and the buttons lie on it.
     QLabel *picture = MakeArtLabel("FxOrder", "about");
@@ -58,6 +57,8 @@ void ShowAboutBox(const QString &caption)
     box.findChild<QPushButton *>("OK")->setFocus();
 
     FixFrame(box, ClientSize);
+    // The frame is set up first, since that may make the window anew.
+    SetWindowTitle(box, caption);
     SetOuterRectangle(box, CenteredOnScreen(OuterRectangle(box).size()));
     RunModal(box);
 }
