@@ -41,6 +41,9 @@ TEST_F(CanvasTest, AStoredRectangleThatNoScreenCanShowIsBroughtOntoTheScreen)
         const QString file = m_folder.Write("odd.ini", QByteArray("[SIZE]\nvelto_") + values);
         EXPECT_TRUE(IsUsable(ReadCanvasRectangle(file))) << values;
     }
+    const QString partlyOff = m_folder.Write(
+        "off.ini", "[SIZE]\nvelto_Left=-1500\nvelto_Top=1500\nvelto_Width=9600\nvelto_Height=7200");
+    EXPECT_EQ(ReadCanvasRectangle(partlyOff), QRect(-1500, 1500, 9600, 7200));
 }
 
 TEST_F(CanvasTest, AProjectsCanvasSizeThatNoScreenCanShowIsBroughtOntoTheScreen)

@@ -262,6 +262,11 @@ QRect BroughtOntoScreen(const QRect &rectangle)
 {
     const QRect screen = ScreenRectangle();
     const QSize size = FittedToScreen(rectangle.size());
+    // A window of a good size may stand partly off the screen, as long as it can be grabbed.
+    const QRect visible = screen.intersected(rectangle);
+    if (size == rectangle.size() && visible.top() == rectangle.top()
+        && visible.size() == visible.size().expandedTo(SmallestWindow))
+        return rectangle;
     const QPoint farthest =
         screen.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1);
     return {QPoint(std::clamp(rectangle.left(), screen.left(), farthest.x()),

@@ -16,7 +16,9 @@ QRect ScreenRectangle();
 /// can still grab by its caption bar.
 QSize FittedToScreen(QSize size);
 
-/// A window's rectangle sized so, and moved as little as it takes to lie on the screen whole.
+/// A window's rectangle as it stands when it has a fitting size and enough of it with its caption
+/// bar lies on the screen to be grabbed. Otherwise sized so, and moved as little as it takes to lie
+/// on the screen whole.
 QRect BroughtOntoScreen(const QRect &rectangle);
 
 /// A rectangle of this size in the middle of the screen.
