@@ -163,7 +163,8 @@ TEST_F(AppearanceFrames, PasteStylesTheTextFromTheCaretOn)
     caret.setPosition(5);
     caret.setPosition(7, QTextCursor::KeepAnchor);
     editor.setTextCursor(caret);
-    m_sheet.Paste({{"b.txt"}, {.Bold = true, .FontName = "Courier", .FontSize = 14}});
+    m_sheet.Paste(
+        {{"b.txt"}, {.Bold = true, .FontName = "Courier", .FontSize = 14, .ForeColor = 16777215}});
 
     const auto styleOf = [&](int from, int to) {
         QTextCursor part(editor.document());
@@ -176,6 +177,9 @@ TEST_F(AppearanceFrames, PasteStylesTheTextFromTheCaretOn)
     EXPECT_EQ(styleOf(5, 9).FontName, "Courier");
     EXPECT_EQ(styleOf(5, 9).FontSize, 14);
     EXPECT_EQ(styleOf(5, 9).Bold, true);
+    EXPECT_EQ(styleOf(5, 9).Color, QColor(Qt::white));
+    // The pasted part is white, so the editor turns black behind it.
+    EXPECT_EQ(editor.BackColor(), QColor(Qt::black));
     EXPECT_FALSE(editor.textCursor().hasSelection());
     EXPECT_EQ(editor.textCursor().position(), 5);
 }

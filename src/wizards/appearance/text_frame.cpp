@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 
 #include <array>
 
@@ -112,8 +113,12 @@ void TextFrame::SetStyle(std::optional<Value> TextStyle::*attribute, const Value
     style.*attribute = value;
     // A paste styles the text from the caret on. A load empties the editor first, so its style is
     // that of all the text.
+    QTextCursor restyled = m_editor->textCursor();
+    restyled.setPosition(restyled.selectionStart());
     m_editor->SetStyleFromCaret(style);
-    KeepTextVisible();
+    // The caret alone would read the character before it, which kept its style.
+    restyled.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    KeepVisible(StyleAt(restyled));
 }
 
 template <typename Value>
@@ -150,8 +155,12 @@ void TextFrame::TakeChosenStyle(const TextStyle &style)
 
 void TextFrame::KeepTextVisible()
 {
-    const bool white = m_editor->SelectionStyle().Color == QColor(Qt::white);
-    m_editor->SetBackColor(white ? Qt::black : Qt::white);
+    KeepVisible(m_editor->SelectionStyle());
+}
+
+void TextFrame::KeepVisible(const TextStyle &shown)
+{
+    m_editor->SetBackColor(shown.Color == QColor(Qt::white) ? Qt::black : Qt::white);
 }
 
 } // namespace vantrell

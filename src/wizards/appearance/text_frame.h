@@ -34,6 +34,7 @@ private:
     void ChooseColor();
     void TakeChosenStyle(const TextStyle &style);
     void KeepTextVisible();
+    void KeepVisible(const TextStyle &shown);
 
     QTabWidget *m_tabs;
     RichTextBox *m_editor;
