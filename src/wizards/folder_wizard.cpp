@@ -79,8 +79,7 @@ FolderWizard::FolderWizard(Project &project, QPoint position)
 {
     setObjectName("FrmDir");
     setWindowTitle("Directory Numbering Wizard");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    OmitMinimiseAndMaximise(*this);
     SetUpPatternBox();
     m_files->setSelectionMode(QAbstractItemView::NoSelection);
     connect(m_chooser, &FolderChooser::FolderChanged, this, &FolderWizard::ListFiles);

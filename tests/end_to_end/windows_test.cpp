@@ -54,6 +54,30 @@ TEST_F(Journey, TheClickWaitWindowReadsInFullAndEscapeThereStopsTheShow)
     m_user.AwaitWindow(CanvasTitle);
 }
 
+TEST_F(Journey, AQuestionAndTheFolderWizardCanNeitherBeMinimisedNorMaximised)
+{
+    const auto expectNeither = [this](const QString &title) {
+        const QStringList actions = m_user.ActionsOn(title);
+        for (const QString unwanted : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"})
+            EXPECT_THAT(actions, testing::Not(testing::Contains(unwanted))) << title;
+        return actions;
+    };
+    StartEmpty();
+    const QString question = "Thank you for always using Tarnwick 98";
+    m_user.Press("alt+f x");
+    m_user.AwaitWindow(question);
+    expectNeither(question);
+    m_user.Press("alt+n");
+    m_user.AwaitWindow(Untitled);
+
+    const QPoint folderButton(512, 70);
+    m_user.ClickScreen(folderButton);
+    m_user.ClickScreen({700, 500});
+    const QString wizard = "Directory Numbering Wizard";
+    m_user.AwaitWindow(wizard);
+    EXPECT_THAT(expectNeither(wizard), testing::Contains("RESIZE"));
+}
+
 TEST_F(Journey, TheCanvasComesBackWhereItWasLeftTimeAfterTime)
 {
     StartEmpty();

@@ -41,13 +41,14 @@ protected:
 };
 
 // A question of Yes or No must get one of them: neither Esc nor the close box may stand for No.
+// Some window managers draw a close box whatever a window asks for, so that one does nothing.
+// A minimised box would take its owner along and leave nothing on the screen to answer.
 class MessageWindow : public Centered<QMessageBox>
 {
 public:
     explicit MessageWindow(bool mustAnswer) : m_mustAnswer(mustAnswer)
     {
-        if (mustAnswer)
-            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+        OmitMinimiseAndMaximise(*this, mustAnswer ? CloseBox::Hidden : CloseBox::Shown);
     }
 
 protected:
@@ -173,6 +174,7 @@ std::optional<QString> AskText(const QString &prompt, const QString &title, cons
                                const std::stop_token &stop)
 {
     Centered<QInputDialog> box;
+    OmitMinimiseAndMaximise(box);
     box.setWindowTitle(title);
     box.setLabelText(WithLf(prompt));
     box.setTextValue(proposal);

@@ -114,10 +114,10 @@ private:
 // made it a new one since it was shown last. What is asked for makes the window a tool bar, which
 // the window manager gives the focus only while its owner has it: not as it appears, nor once a
 // box over it has closed. So this gives it the focus then.
-class FixedFrameHint : public QObject
+class ToolFrameHint : public QObject
 {
 public:
-    FixedFrameHint(QWidget &window, CloseBox closeBox)
+    ToolFrameHint(QWidget &window, CloseBox closeBox)
         : QObject(&window), m_window(window), m_closable(closeBox == CloseBox::Shown)
     {
         window.installEventFilter(this);
@@ -128,7 +128,8 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Show:
-            x11::DeclareFixedFrame(m_window.winId(), m_closable);
+            x11::DeclareToolFrame(m_window.winId(), m_closable,
+                                  m_window.minimumSize() != m_window.maximumSize());
             if (!m_window.testAttribute(Qt::WA_ShowWithoutActivating))
                 ActivateSoon();
             break;
@@ -382,14 +383,19 @@ void FixClientSize(QWidget &window, QSize size)
     window.setFixedSize(pixels);
 }
 
-void FixFrame(QWidget &window, QSize clientSize, CloseBox closeBox)
+void OmitMinimiseAndMaximise(QWidget &window, CloseBox closeBox)
 {
     Qt::WindowFlags flags = window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox == CloseBox::Shown)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
+    new ToolFrameHint(window, closeBox);
+}
+
+void FixFrame(QWidget &window, QSize clientSize, CloseBox closeBox)
+{
+    OmitMinimiseAndMaximise(window, closeBox);
     FixClientSize(window, clientSize.expandedTo({CaptionWidth(window), 0}));
-    new FixedFrameHint(window, closeBox);
 }
 
 } // namespace vantrell

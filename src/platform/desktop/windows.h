@@ -72,9 +72,13 @@ void FixClientSize(QWidget &window, QSize size);
 
 enum class CloseBox { Shown, Hidden };
 
-/// Gives a window a fixed frame: a caption bar, neither a minimise nor a maximise box, and a fixed
-/// client size as FixClientSize() gives it, also grown where its caption needs the room to be
-/// read in full. Call it once the window has its caption and its contents.
+/// Gives a window a caption bar but neither a minimise nor a maximise box. Its edges resize it
+/// unless its size is fixed.
+void OmitMinimiseAndMaximise(QWidget &window, CloseBox closeBox = CloseBox::Shown);
+
+/// Gives a window a fixed frame: as OmitMinimiseAndMaximise() gives it, with a fixed client size
+/// as FixClientSize() gives it, also grown where its caption needs the room to be read in full.
+/// Call it once the window has its caption and its contents.
 void FixFrame(QWidget &window, QSize clientSize, CloseBox closeBox = CloseBox::Shown);
 
 } // namespace vantrell

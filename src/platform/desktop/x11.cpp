@@ -171,16 +171,17 @@ void KeepBlack(WindowId window)
     xcb_delete_property(Connection(), window, Atom("_NET_WM_SYNC_REQUEST_COUNTER"));
 }
 
-void DeclareFixedFrame(WindowId window, bool closable)
+void DeclareToolFrame(WindowId window, bool closable, bool sizable)
 {
     if (!IsInUse())
         return;
     // Which fields count, the functions offered, and the decorations.
     constexpr quint32 Functions = 1, Decorations = 2;
-    constexpr quint32 Move = 4, Close = 32;
-    constexpr quint32 Border = 2, Title = 8, WindowMenu = 16;
-    const std::array<quint32, 5> motif{Functions | Decorations, Move | (closable ? Close : 0),
-                                       Border | Title | (closable ? WindowMenu : 0), 0, 0};
+    constexpr quint32 Resize = 2, Move = 4, Close = 32;
+    constexpr quint32 Border = 2, ResizeEdges = 4, Title = 8, WindowMenu = 16;
+    const std::array<quint32, 5> motif{
+        Functions | Decorations, Move | (closable ? Close : 0) | (sizable ? Resize : 0),
+        Border | Title | (closable ? WindowMenu : 0) | (sizable ? ResizeEdges : 0), 0, 0};
     const xcb_atom_t motifName = Atom("_MOTIF_WM_HINTS");
     xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, motifName, motifName, 32,
                         motif.size(), motif.data());

@@ -36,9 +36,10 @@ void UseScreenColormap(WindowId window);
 /// Has the server keep a window black, for a program that will never paint it.
 void KeepBlack(WindowId window);
 
-/// Asks for a frame that cannot be resized and has neither a minimise nor a maximise box, with a
-/// close box only if `closable`. Window managers read this as the window is mapped.
-void DeclareFixedFrame(WindowId window, bool closable);
+/// Asks for a frame that has neither a minimise nor a maximise box, with a close box only if
+/// `closable` and edges to resize it by only if `sizable`. Window managers read this as the window
+/// is mapped.
+void DeclareToolFrame(WindowId window, bool closable, bool sizable);
 
 /// The frame that a window has, or will get once it is shown, in device pixels.
 std::optional<QMargins> FrameExtents(WindowId window);
