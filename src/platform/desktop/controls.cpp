@@ -1,9 +1,11 @@
 #include "platform/desktop/controls.h"
 
+#include "platform/desktop/deferred_icon.h"
 #include "platform/desktop/files.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 
@@ -22,6 +24,20 @@ public:
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return false;
         return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        // Every menu bar makes an extension button, which shows only when the menus do not fit.
+        // Loading its picture would look through every picture format there is.
+        if (picture == SP_ToolBarHorizontalExtensionButton
+            || picture == SP_ToolBarVerticalExtensionButton) {
+            return DeferredIcon([base = QPointer(baseStyle()), picture] {
+                return base ? base->standardIcon(picture) : QIcon();
+            });
+        }
+        return QProxyStyle::standardIcon(picture, option, widget);
     }
 };
 
