@@ -1,6 +1,7 @@
 #include "core/art.h"
 #include "core/project.h"
 #include "platform/desktop/controls.h"
+#include "platform/desktop/font_search.h"
 #include "platform/desktop/paths.h"
 #include "platform/desktop/printer.h"
 #include "platform/desktop/programs.h"
@@ -8,10 +9,7 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QTimer>
-
-#include <thread>
 
 using namespace vantrell;
 
@@ -21,9 +19,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    FontSearch fonts;
     const QApplication application(argc, argv);
-    // Finding the fonts takes about as long as all else that comes before the first text.
-    const std::jthread fontSearch([] { QFontDatabase::families(); });
+    fonts.ListFonts();
     UseProgramStyle();
     UseScreenColormap();
     UsePaperBackground();
