@@ -58,6 +58,9 @@ Workspace::Workspace(Project &project, MacroValues &values, Printer &printer,
 
 void Workspace::Start(const QString &commandLine)
 {
+    // The window manager works out their frames while the banner is being shown.
+    AskForFrame(m_canvas);
+    AskForFrame(m_mainWindow);
     std::unique_ptr<BusyWindow> banner = commandLine.isEmpty() ? nullptr : ShowBanner(commandLine);
     const std::optional<QString> path = FindFile(Unquoted(commandLine));
     m_canvas.Place(ReadCanvasRectangle(m_files.SettingsFile()));

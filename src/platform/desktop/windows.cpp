@@ -328,6 +328,11 @@ QSize FrameSize(QWidget &window)
     return ToTwips(QSize(0, 0).grownBy(FrameMargins(window)));
 }
 
+void AskForFrame(QWidget &window)
+{
+    x11::AskFrameExtents(window.winId());
+}
+
 QRect OuterRectangle(QWidget &window)
 {
     const QMargins frame = FrameMargins(window);

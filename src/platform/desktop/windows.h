@@ -48,6 +48,10 @@ void SetOwner(QWidget &window, QWidget *owner);
 /// What the frame and the caption bar add to a window's size, also before it is first shown.
 QSize FrameSize(QWidget &window);
 
+/// Asks the window manager for a window's frame ahead of time, so that measuring it later need
+/// not wait for the answer.
+void AskForFrame(QWidget &window);
+
 /// A window's place on the screen, frame included.
 QRect OuterRectangle(QWidget &window);
 void SetOuterRectangle(QWidget &window, const QRect &rectangle);

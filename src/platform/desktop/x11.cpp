@@ -217,6 +217,12 @@ std::optional<QMargins> FrameExtents(WindowId window)
     return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
 
+void AskFrameExtents(WindowId window)
+{
+    if (IsInUse() && Numbers(window, "_NET_FRAME_EXTENTS").isEmpty())
+        TellWindowManager(window, "_NET_REQUEST_FRAME_EXTENTS");
+}
+
 QList<TitledWindow> TitledWindows()
 {
     QList<TitledWindow> windows;

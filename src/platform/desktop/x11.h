@@ -44,6 +44,10 @@ void DeclareToolFrame(WindowId window, bool closable, bool sizable);
 /// The frame that a window has, or will get once it is shown, in device pixels.
 std::optional<QMargins> FrameExtents(WindowId window);
 
+/// Has the window manager work out a window's frame, unless it has done so already, without
+/// waiting for the answer.
+void AskFrameExtents(WindowId window);
+
 /// The windows of all programs from the top down, each after its own descendants.
 QList<TitledWindow> TitledWindows();
 
