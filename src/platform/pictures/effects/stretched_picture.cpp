@@ -23,8 +23,12 @@ void StretchedPicture::Paint(QPainter &painter, const QRect &area)
         return;
     }
     if (m_stretched.size() != pixels) {
-        m_stretched = m_picture.convertedTo(QImage::Format_ARGB32_Premultiplied)
-                          .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Qt scales these two smoothly, and draws an opaque one with a plain copy.
+        const QImage::Format format = m_picture.hasAlphaChannel()
+                                          ? QImage::Format_ARGB32_Premultiplied
+                                          : QImage::Format_RGB32;
+        m_stretched = m_picture.convertedTo(format).scaled(pixels, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation);
     }
     painter.drawImage(QRectF(area.topLeft(), QSizeF(pixels) / ratio), m_stretched);
 }
