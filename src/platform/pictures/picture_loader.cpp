@@ -23,8 +23,16 @@ constexpr Endings DecoderEndings = {"cal", "eps", "ica", "img", "mac", "msp", "p
                                     "pct", "pcx", "psd", "ras", "tga", "wmf", "wpg"};
 constexpr Endings UnpublishedEndings = {"art", "cmp", "fxs", "mtx"};
 
+struct SignedFormat
+{
+    const char *Name;
+    Endings UsualEndings;
+};
+
 // Each of these starts with a signature that no other of our formats can start with.
-constexpr std::array SignedFormats = {"jpeg", "bmp", "gif", "tiff", "png"};
+constexpr std::array SignedFormats = {
+    SignedFormat{"jpeg", {"jpg", "jff"}}, SignedFormat{"bmp", {"bmp", "rle"}},
+    SignedFormat{"gif", {"gif"}}, SignedFormat{"tiff", {"tif", "jtf"}}, SignedFormat{"png", {}}};
 
 // A pixel of a deep TIFF takes eight bytes.
 constexpr int MostMegabytes = wire::MostPixels * 8 / 1'000'000;
@@ -41,6 +49,7 @@ public:
 
 private:
     bool EndsIn(Endings endings) const;
+    bool SelectSignedFormat();
     bool SelectFormat(const char *format);
     QImage ReadPage();
     QImage ReadLargestIcon();
@@ -60,8 +69,7 @@ PictureFile::PictureFile(const QString &path) : m_file(path), m_ending(path.righ
     QImageReader::setAllocationLimit(MostMegabytes);
     m_reader.setAutoDetectImageFormat(false);
     m_reader.setAutoTransform(true);
-    m_isSigned = std::any_of(SignedFormats.begin(), SignedFormats.end(),
-                             [this](const char *format) { return SelectFormat(format); });
+    m_isSigned = SelectSignedFormat();
 }
 
 QImage PictureFile::Read(const std::stop_token &stop)
@@ -87,6 +95,18 @@ QSize PictureFile::SizeInHeader() const
 bool PictureFile::EndsIn(Endings endings) const
 {
     return std::find(endings.begin(), endings.end(), m_ending) != endings.end();
+}
+
+bool PictureFile::SelectSignedFormat()
+{
+    // The format that the ending names comes first, since asking any other loads its decoder.
+    for (const bool named : {true, false}) {
+        for (const SignedFormat &format : SignedFormats) {
+            if (EndsIn(format.UsualEndings) == named && SelectFormat(format.Name))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool PictureFile::SelectFormat(const char *format)
