@@ -21,7 +21,7 @@ using namespace vantrell;
 namespace {
 
 constexpr int Runs = 21;
-constexpr double Limit = 2;
+constexpr double Limit = 1.5; // for each figure, against the bare window
 constexpr QSize ScreenSize(1024, 768);
 constexpr QSize PictureSize(640, 480);
 constexpr QRgb PictureColor = 0x12ab34;
@@ -135,12 +135,11 @@ int main(int argc, char *argv[])
     const auto compare = [&](const QString &name, double Cost::*figure, const QString &unit) {
         report.Figure(name + ", bare window", Median(bare, figure), unit);
         report.Figure(name + ", one-picture show", Median(ours, figure), unit);
-        return Median(ours, figure) / Median(bare, figure);
+        report.AtMost(name + " against the bare window",
+                      Median(ours, figure) / Median(bare, figure), Limit, "times");
     };
-    const double time = compare("Time to the picture", &Cost::Milliseconds, "ms");
+    compare("Time to the picture", &Cost::Milliseconds, "ms");
     compare("Processor time", &Cost::ProcessorMilliseconds, "ms");
-    const double memory = compare("Memory", &Cost::MiB, "MiB");
-    report.AtMost("Time against the bare window", time, Limit, "times");
-    report.AtMost("Memory against the bare window", memory, Limit, "times");
+    compare("Memory", &Cost::MiB, "MiB");
     return report.ExitCode();
 }
