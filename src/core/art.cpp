@@ -1,5 +1,6 @@
 #include "core/art.h"
 
+#include "core/drawing_icon.h"
 #include "platform/desktop/controls.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ QString ResourceOf(const QString &name)
 
 QIcon ArtIcon(const QString &name)
 {
-    return QIcon(ResourceOf(name));
+    return DrawingIcon(ResourceOf(name));
 }
 
 QPixmap ArtPicture(const QString &name)

@@ -1,0 +1,76 @@
+#include "core/drawing_icon.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace vantrell {
+
+namespace {
+
+class DrawingIconEngine : public QIconEngine
+{
+public:
+    explicit DrawingIconEngine(QString path) : m_path(std::move(path)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap &drawn = m_drawn[{size.width(), size.height(), mode}];
+        if (drawn.isNull())
+            drawn = Draw(size, mode);
+        return drawn;
+    }
+
+    QIconEngine *clone() const override { return new DrawingIconEngine(m_path); }
+
+private:
+    QPixmap Draw(const QSize &size, QIcon::Mode mode)
+    {
+        if (!m_drawing)
+            m_drawing = std::make_unique<QSvgRenderer>(m_path);
+        const QSize fitted = m_drawing->defaultSize().scaled(size, Qt::KeepAspectRatio);
+        if (!m_drawing->isValid() || fitted.isEmpty())
+            return {};
+        QImage picture(fitted, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        m_drawing->render(&painter);
+        painter.end();
+        // As the style greys out or highlights any other picture.
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, QPixmap::fromImage(picture),
+                                                          &option);
+    }
+
+    QString m_path;
+    std::unique_ptr<QSvgRenderer> m_drawing;
+    std::map<std::tuple<int, int, QIcon::Mode>, QPixmap> m_drawn;
+};
+
+} // namespace
+
+QIcon DrawingIcon(const QString &path)
+{
+    return QIcon(new DrawingIconEngine(path));
+}
+
+} // namespace vantrell
