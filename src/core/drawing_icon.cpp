@@ -34,15 +34,17 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
         QPixmap &drawn = m_drawn[{size.width(), size.height(), mode}];
-        if (drawn.isNull())
-            drawn = Draw(size, mode);
+        if (drawn.isNull() && mode == QIcon::Normal)
+            drawn = Draw(size);
+        else if (drawn.isNull())
+            drawn = StyledAs(mode, pixmap(size, QIcon::Normal, QIcon::Off));
         return drawn;
     }
 
     QIconEngine *clone() const override { return new DrawingIconEngine(m_path); }
 
 private:
-    QPixmap Draw(const QSize &size, QIcon::Mode mode)
+    QPixmap Draw(const QSize &size)
     {
         if (!m_drawing)
             m_drawing = std::make_unique<QSvgRenderer>(m_path);
@@ -54,11 +56,17 @@ private:
         QPainter painter(&picture);
         m_drawing->render(&painter);
         painter.end();
-        // As the style greys out or highlights any other picture.
+        return QPixmap::fromImage(picture);
+    }
+
+    // As the style greys out or highlights any other picture.
+    static QPixmap StyledAs(QIcon::Mode mode, const QPixmap &picture)
+    {
+        if (picture.isNull())
+            return {};
         QStyleOption option;
         option.palette = QApplication::palette();
-        return QApplication::style()->generatedIconPixmap(mode, QPixmap::fromImage(picture),
-                                                          &option);
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
     }
 
     QString m_path;
