@@ -1,6 +1,7 @@
 #include "platform/desktop/font_search.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 

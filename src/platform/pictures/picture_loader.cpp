@@ -30,9 +30,9 @@ struct SignedFormat
 };
 
 // Each of these starts with a signature that no other of our formats can start with.
-constexpr std::array SignedFormats = {
-    SignedFormat{"jpeg", {"jpg", "jff"}}, SignedFormat{"bmp", {"bmp", "rle"}},
-    SignedFormat{"gif", {"gif"}}, SignedFormat{"tiff", {"tif", "jtf"}}, SignedFormat{"png", {}}};
+const std::array SignedFormats = {SignedFormat{"jpeg", {"jpg", "jff"}},
+                                  SignedFormat{"bmp", {"bmp", "rle"}}, SignedFormat{"gif", {"gif"}},
+                                  SignedFormat{"tiff", {"tif", "jtf"}}, SignedFormat{"png", {}}};
 
 // A pixel of a deep TIFF takes eight bytes.
 constexpr int MostMegabytes = wire::MostPixels * 8 / 1'000'000;
