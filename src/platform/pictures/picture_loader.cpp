@@ -23,6 +23,11 @@ constexpr Endings DecoderEndings = {"cal", "eps", "ica", "img", "mac", "msp", "p
                                     "pct", "pcx", "psd", "ras", "tga", "wmf", "wpg"};
 constexpr Endings UnpublishedEndings = {"art", "cmp", "fxs", "mtx"};
 
+constexpr Endings JpegEndings = {"jpg", "jff"};
+constexpr Endings BitmapEndings = {"bmp", "rle"};
+constexpr Endings GifEndings = {"gif"};
+constexpr Endings TiffEndings = {"tif", "jtf"};
+
 struct SignedFormat
 {
     const char *Name;
@@ -30,9 +35,9 @@ struct SignedFormat
 };
 
 // Each of these starts with a signature that no other of our formats can start with.
-const std::array SignedFormats = {SignedFormat{"jpeg", {"jpg", "jff"}},
-                                  SignedFormat{"bmp", {"bmp", "rle"}}, SignedFormat{"gif", {"gif"}},
-                                  SignedFormat{"tiff", {"tif", "jtf"}}, SignedFormat{"png", {}}};
+constexpr std::array SignedFormats = {
+    SignedFormat{"jpeg", JpegEndings}, SignedFormat{"bmp", BitmapEndings},
+    SignedFormat{"gif", GifEndings}, SignedFormat{"tiff", TiffEndings}, SignedFormat{"png", {}}};
 
 // A pixel of a deep TIFF takes eight bytes.
 constexpr int MostMegabytes = wire::MostPixels * 8 / 1'000'000;
