@@ -4,6 +4,7 @@
 #include "end_to_end/monkey/targets.h"
 #include "platform/desktop/twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
