@@ -16,10 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace vantrell {
 
 namespace {
@@ -94,10 +90,8 @@ bool ActivateByTitle(const QString &title)
 
 void EndProgramAtOnce()
 {
-#ifdef __SANITIZE_ADDRESS__
-    // Leaks are looked for at the end, which this leaves out.
-    __lsan_do_leak_check();
-#endif
+    // Nothing is torn down, so a leak checker would take what Qt keeps for each thread as lost.
+    // It does not look here; the tests and the monkey end in the usual way and are checked.
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }
