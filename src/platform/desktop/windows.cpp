@@ -240,6 +240,17 @@ QMargins FrameMargins(QWidget &window)
     return measured.isNull() ? window.property(Remembered).value<QMargins>() : measured;
 }
 
+// Moved as little as it takes to lie on the screen whole, or from its top left where it is larger.
+QRect KeptOnScreen(QRect rectangle)
+{
+    const QRect screen = ScreenRectangle();
+    const QPoint farthest = screen.topLeft() + QPoint(screen.width(), screen.height())
+                            - QPoint(rectangle.width(), rectangle.height());
+    rectangle.moveTo(std::max(screen.left(), std::min(rectangle.left(), farthest.x())),
+                     std::max(screen.top(), std::min(rectangle.top(), farthest.y())));
+    return rectangle;
+}
+
 QRect PlaceOnScreen(QSize size, int partsDown)
 {
     const QRect screen = ScreenRectangle();
@@ -268,11 +279,7 @@ QRect BroughtOntoScreen(const QRect &rectangle)
     if (size == rectangle.size() && visible.top() == rectangle.top()
         && visible.size() == visible.size().expandedTo(SmallestWindow))
         return rectangle;
-    const QPoint farthest =
-        screen.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1);
-    return {QPoint(std::clamp(rectangle.left(), screen.left(), farthest.x()),
-                   std::clamp(rectangle.top(), screen.top(), farthest.y())),
-            size};
+    return KeptOnScreen({rectangle.topLeft(), size});
 }
 
 QRect CenteredOnScreen(QSize size)
@@ -289,12 +296,7 @@ QRect CenteredOver(QWidget &window, QSize size)
 {
     QRect place({}, size);
     place.moveCenter(OuterRectangle(window).center());
-    const QRect screen = ScreenRectangle();
-    const QPoint last = screen.topLeft() + QPoint(screen.width(), screen.height())
-                        - QPoint(size.width(), size.height());
-    place.moveTo(std::max(screen.left(), std::min(place.left(), last.x())),
-                 std::max(screen.top(), std::min(place.top(), last.y())));
-    return place;
+    return KeptOnScreen(place);
 }
 
 QRect ThirdWayDownScreen(QSize size)
