@@ -1,12 +1,12 @@
 #include "core/art.h"
 
+#include "core/drawing.h"
 #include "core/drawing_icon.h"
 #include "platform/desktop/controls.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 namespace vantrell {
@@ -27,13 +27,10 @@ QIcon ArtIcon(const QString &name)
 
 QPixmap ArtPicture(const QString &name)
 {
-    QSvgRenderer drawing(ResourceOf(name));
+    Drawing drawing(ResourceOf(name));
     const qreal ratio = qApp->devicePixelRatio();
-    QPixmap picture(drawing.defaultSize() * ratio);
+    QPixmap picture = QPixmap::fromImage(drawing.At(drawing.Size() * ratio));
     picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    drawing.render(&painter, QRectF({}, drawing.defaultSize()));
     return picture;
 }
 

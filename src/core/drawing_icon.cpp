@@ -1,14 +1,14 @@
 #include "core/drawing_icon.h"
 
+#include "core/drawing.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 #include <map>
-#include <memory>
 #include <tuple>
 
 namespace vantrell {
@@ -18,7 +18,7 @@ namespace {
 class DrawingIconEngine : public QIconEngine
 {
 public:
-    explicit DrawingIconEngine(QString path) : m_path(std::move(path)) {}
+    explicit DrawingIconEngine(QString path) : m_path(std::move(path)), m_drawing(m_path) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -46,17 +46,7 @@ public:
 private:
     QPixmap Draw(const QSize &size)
     {
-        if (!m_drawing)
-            m_drawing = std::make_unique<QSvgRenderer>(m_path);
-        const QSize fitted = m_drawing->defaultSize().scaled(size, Qt::KeepAspectRatio);
-        if (!m_drawing->isValid() || fitted.isEmpty())
-            return {};
-        QImage picture(fitted, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        m_drawing->render(&painter);
-        painter.end();
-        return QPixmap::fromImage(picture);
+        return QPixmap::fromImage(m_drawing.At(m_drawing.Size().scaled(size, Qt::KeepAspectRatio)));
     }
 
     // As the style greys out or highlights any other picture.
@@ -70,7 +60,7 @@ private:
     }
 
     QString m_path;
-    std::unique_ptr<QSvgRenderer> m_drawing;
+    Drawing m_drawing;
     std::map<std::tuple<int, int, QIcon::Mode>, QPixmap> m_drawn;
 };
 

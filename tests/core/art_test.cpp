@@ -1,4 +1,9 @@
 #include "core/art.h"
+#include "core/drawing.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,23 @@ TEST(ArtIcon, ShowsWhatQtDrawsOfTheDrawingInEveryModeAndSize)
             }
         }
         EXPECT_EQ(ours.actualSize({40, 24}), qts.actualSize({40, 24}));
+    }
+}
+
+TEST(ArtPicture, ShowsWhatQtDrawsOfEveryDrawingWhetherTheBuildDrewItOrNot)
+{
+    QDirIterator drawings(":/art", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (drawings.hasNext()) {
+        const QString path = drawings.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const bool hasWords = file.readAll().contains("<text");
+        EXPECT_EQ(QFile::exists(PredrawnPath(path)), !hasWords) << path.toStdString();
+
+        const QString name = path.mid(6).chopped(4);
+        const QSize size = QSvgRenderer(path).defaultSize();
+        EXPECT_EQ(ArtPicture(name).toImage(), QIcon(path).pixmap(size).toImage())
+            << name.toStdString();
     }
 }
 
