@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string_view>
 
 namespace vantrell::x11 {
 
@@ -44,11 +46,47 @@ WindowId Root()
     return Screen().root;
 }
 
-xcb_atom_t Atom(const char *name)
+// Every name that this file asks the server for.
+constexpr std::array AtomNames = {"UTF8_STRING",
+                                  "WM_NAME",
+                                  "WM_STATE",
+                                  "_MOTIF_WM_HINTS",
+                                  "_NET_ACTIVE_WINDOW",
+                                  "_NET_FRAME_EXTENTS",
+                                  "_NET_REQUEST_FRAME_EXTENTS",
+                                  "_NET_SUPPORTED",
+                                  "_NET_WM_NAME",
+                                  "_NET_WM_SYNC_REQUEST_COUNTER",
+                                  "_NET_WM_WINDOW_TYPE",
+                                  "_NET_WM_WINDOW_TYPE_NORMAL",
+                                  "_NET_WM_WINDOW_TYPE_TOOLBAR"};
+
+using AtomTable = std::map<std::string_view, xcb_atom_t>;
+
+// All in one exchange with the server, since each would otherwise wait for it while the window
+// manager keeps it busy with our new windows.
+AtomTable InternAtoms()
 {
-    const auto request = xcb_intern_atom(Connection(), false, std::strlen(name), name);
-    const auto reply = Owned(xcb_intern_atom_reply(Connection(), request, nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::array<xcb_intern_atom_cookie_t, AtomNames.size()> requests{};
+    for (std::size_t index = 0; index < AtomNames.size(); ++index) {
+        const char *name = AtomNames[index];
+        requests[index] = xcb_intern_atom(Connection(), false, std::strlen(name), name);
+    }
+    AtomTable atoms;
+    for (std::size_t index = 0; index < AtomNames.size(); ++index) {
+        const auto reply = Owned(xcb_intern_atom_reply(Connection(), requests[index], nullptr));
+        atoms[AtomNames[index]] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return atoms;
+}
+
+xcb_atom_t Atom(std::string_view name)
+{
+    // An atom stands for its name for as long as the server runs.
+    static const AtomTable atoms = InternAtoms();
+    const auto found = atoms.find(name);
+    Q_ASSERT(found != atoms.end());
+    return found != atoms.end() ? found->second : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QByteArray Property(WindowId window, const char *name)
