@@ -30,7 +30,8 @@ Show::Show(Project &project, MacroValues &values, QWidget &window, const bool &a
 void Show::RunMacro(Script script)
 {
     Enter([&] {
-        m_engine.Begin();
+        // Most scripts begin with the first number, as a new project's does.
+        m_engine.Begin(1);
         m_interpreter.RunMacro(std::move(script));
     });
 }
@@ -38,7 +39,7 @@ void Show::RunMacro(Script script)
 void Show::RunNumbers(int from, int to)
 {
     Enter([&] {
-        m_engine.Begin();
+        m_engine.Begin(from);
         m_interpreter.RunNumbers(from, to);
     });
 }

@@ -29,12 +29,24 @@ ShowEngine::ShowEngine(const ShowContext &context)
     : m_context(context), m_screen(context, context.Window), m_sounds(context)
 {}
 
-void ShowEngine::Begin()
+void ShowEngine::Begin(int likelyFirstNumber)
 {
+    ReadAhead(likelyFirstNumber);
     m_screen.resize(ToPixels(m_context.OpenProject.CanvasSize()));
     m_screen.show();
     YieldToEvents();
     FindMissingFiles(m_context);
+}
+
+// Only for a picture, whose element is light to make: reading it takes about as long as drawing
+// the windows.
+void ShowEngine::ReadAhead(int number)
+{
+    if (number < 1 || number > Table().NumberCount)
+        return;
+    const NumberRecord &record = Table().Numbers[number];
+    if (record.Kind() == FileKind::Image)
+        m_screen.ElementFor(record)->ReadAhead(number);
 }
 
 void ShowEngine::ShutDown()

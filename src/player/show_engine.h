@@ -14,8 +14,8 @@ public:
     explicit ShowEngine(const ShowContext &context);
 
     /// Fills the window with a black screen, and looks for the linked files that are missing.
-    /// Events run meanwhile.
-    void Begin();
+    /// Events run meanwhile, and the number that is likely to come first is prepared beside them.
+    void Begin(int likelyFirstNumber);
     /// Takes everything away at once.
     void ShutDown();
 
@@ -31,6 +31,7 @@ signals:
 
 private:
     NumberTable &Table() const;
+    void ReadAhead(int number);
     Sequel Present(int number, const NumberRecord &record);
     Sequel Perform(const NumberRecord &record, const TextPageRecord &page);
     void SetBackColor(const QString &file);

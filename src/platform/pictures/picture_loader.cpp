@@ -7,10 +7,12 @@
 #include "platform/pictures/decoded_picture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace vantrell {
 
@@ -49,6 +51,9 @@ public:
 
     QImage Read(const std::stop_token &stop);
 
+    /// True for a picture that only the decoder program reads, which lets events run.
+    bool NeedsDecoder() const;
+
     /// Empty when the header does not tell.
     QSize SizeInHeader() const;
 
@@ -71,7 +76,11 @@ PictureFile::PictureFile(const QString &path) : m_file(path), m_ending(path.righ
         throw Failure("This picture format cannot be read.");
     if (!m_file.open(QIODevice::ReadOnly))
         throw Failure(m_file.errorString());
-    QImageReader::setAllocationLimit(MostMegabytes);
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(MostMegabytes);
+        return true;
+    }();
+    Q_UNUSED(limited)
     m_reader.setAutoDetectImageFormat(false);
     m_reader.setAutoTransform(true);
     m_isSigned = SelectSignedFormat();
@@ -86,6 +95,11 @@ QImage PictureFile::Read(const std::stop_token &stop)
     if (EndsIn(DecoderEndings))
         return DecodePicture(m_ending, ReadFile(m_file.fileName()), stop);
     throw Failure("The file is not a picture.");
+}
+
+bool PictureFile::NeedsDecoder() const
+{
+    return !m_isSigned && !EndsIn(IconEndings) && EndsIn(DecoderEndings);
 }
 
 QSize PictureFile::SizeInHeader() const
@@ -174,6 +188,40 @@ auto WithPictureFile(const QString &path, Step step)
 QImage LoadPicture(const QString &path, const std::stop_token &stop)
 {
     return ReadyToPaint(WithPictureFile(path, [&](PictureFile &file) { return file.Read(stop); }));
+}
+
+PictureReadAhead::PictureReadAhead(const QString &path)
+{
+    const auto found = FindFile(path);
+    if (!found)
+        return;
+    // The path is looked up here, where a relative one still means what its caller means.
+    m_file = QFileInfo(*found).absoluteFilePath();
+    m_reading = std::jthread([this](const std::stop_token &stop) {
+        try {
+            m_picture = WithPictureFile(m_file, [&](PictureFile &file) -> std::optional<QImage> {
+                if (file.NeedsDecoder())
+                    return std::nullopt;
+                return ReadyToPaint(file.Read(stop));
+            });
+        } catch (...) {
+            m_failure = std::current_exception();
+        }
+    });
+}
+
+PictureReadAhead::~PictureReadAhead() = default;
+
+std::optional<QImage> PictureReadAhead::Take(const QString &path)
+{
+    const auto found = FindFile(path);
+    if (m_file.isEmpty() || !found || QFileInfo(*found).absoluteFilePath() != m_file)
+        return std::nullopt;
+    m_reading.join();
+    m_file.clear();
+    if (m_failure)
+        std::rethrow_exception(std::exchange(m_failure, nullptr));
+    return std::exchange(m_picture, std::nullopt);
 }
 
 QSize PictureSize(const QString &path, const std::stop_token &stop)

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QString>
 
+#include <exception>
+#include <optional>
 #include <stop_token>
+#include <thread>
 
 // The last three letters of a path, in any case, choose the format; but a BMP, GIF, JPEG, PNG or
 // TIFF under another ending is recognised by its content. The formats that Qt does not read go to
@@ -14,6 +17,27 @@ namespace vantrell {
 /// The picture in a file, turned upright: the first of several pages, the largest of several icons.
 /// It comes as RGB32, or as ARGB32_Premultiplied when it has transparency. Throws Failure.
 QImage LoadPicture(const QString &path, const std::stop_token &stop = {});
+
+/// Reads a picture on a thread of its own while the caller goes on, for a caller that knows early
+/// which picture it will want. A file that the decoder program would read is left to LoadPicture().
+class PictureReadAhead
+{
+public:
+    explicit PictureReadAhead(const QString &path);
+    /// Stops the reading and waits for it.
+    ~PictureReadAhead();
+    Q_DISABLE_COPY_MOVE(PictureReadAhead)
+
+    /// What LoadPicture(path) would give, if that picture was read ahead; nothing otherwise.
+    /// Throws the Failure that reading it met. Waits for the reading to end.
+    std::optional<QImage> Take(const QString &path);
+
+private:
+    QString m_file;
+    std::optional<QImage> m_picture;
+    std::exception_ptr m_failure;
+    std::jthread m_reading;
+};
 
 /// The size of what LoadPicture() gives, from the header alone where that tells. Throws Failure.
 QSize PictureSize(const QString &path, const std::stop_token &stop = {});

@@ -23,6 +23,9 @@ public:
     /// over.
     virtual void Present(int number) = 0;
 
+    /// Starts on what Present(number) will need first, where that can go on beside other work.
+    virtual void ReadAhead(int /*number*/) {}
+
     /// Hides the element and empties it.
     virtual void Reset() = 0;
 

@@ -10,7 +10,7 @@ void ImageElement::Present(int number)
 {
     const QString file = Table().Numbers[number].File;
     QImage picture;
-    const bool loaded = SkipOnFailure([&] { picture = LoadPicture(file, Context().Stop); });
+    const bool loaded = SkipOnFailure([&] { picture = Load(file); });
     if (Context().IsOver())
         return;
 
@@ -19,6 +19,20 @@ void ImageElement::Present(int number)
     if (loaded)
         m_image.SetPicture(picture);
     m_image.Reveal(ChooseTransition(Record().Effect), Record().Speed, Context().Stop);
+}
+
+void ImageElement::ReadAhead(int number)
+{
+    m_readAhead = std::make_unique<PictureReadAhead>(Table().Numbers[number].File);
+}
+
+QImage ImageElement::Load(const QString &file)
+{
+    if (m_readAhead) {
+        if (std::optional<QImage> picture = m_readAhead->Take(file))
+            return *std::move(picture);
+    }
+    return LoadPicture(file, Context().Stop);
 }
 
 void ImageElement::Reset()

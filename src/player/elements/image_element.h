@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/pictures/effects/effect_image.h"
+#include "platform/pictures/picture_loader.h"
 #include "player/elements/element.h"
+
+#include <memory>
 
 namespace vantrell {
 
@@ -13,10 +16,14 @@ public:
 
     QWidget &Widget() override { return m_image; }
     void Present(int number) override;
+    void ReadAhead(int number) override;
     void Reset() override;
 
 private:
+    QImage Load(const QString &file);
+
     EffectImage m_image;
+    std::unique_ptr<PictureReadAhead> m_readAhead;
 };
 
 } // namespace vantrell

@@ -114,6 +114,38 @@ TEST(PictureLoader, DistrustsTheDecodersAnswer)
         EXPECT_THROW(PictureFromAnswer(wrong), Failure);
 }
 
+TEST(PictureReadAhead, GivesWhatLoadPictureGivesOnceAndOnlyForItsOwnFile)
+{
+    const ScratchFolder folder;
+    const QString picture = folder.Write("a.BMP", Encoded(WhiteThenBlack(), "png"));
+    const QString other = folder.Write("b.bmp", Encoded(WhiteThenBlack(), "bmp"));
+    PictureReadAhead ahead(folder.Path("A.bmp"));
+    EXPECT_EQ(ahead.Take(other), std::nullopt);
+    const std::optional<QImage> read = ahead.Take(picture);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, LoadPicture(picture));
+    EXPECT_EQ(ahead.Take(picture), std::nullopt);
+}
+
+TEST(PictureReadAhead, FailsAsLoadPictureWouldButLeavesTheDecoderAlone)
+{
+    const ScratchFolder folder;
+    const QString cut = folder.Write("cut.bmp", Encoded(WhiteThenBlack(), "bmp").left(30));
+    PictureReadAhead damaged(cut);
+    try {
+        damaged.Take(cut);
+        ADD_FAILURE() << "A damaged picture was read.";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.Description(), LoadFailure(cut));
+    }
+
+    // The decoder program lets events run, which only the window's thread may do.
+    for (const QString &path : {folder.Write("text.tga", "Dear reader"), folder.Path("none.bmp")}) {
+        PictureReadAhead ahead(path);
+        EXPECT_EQ(ahead.Take(path), std::nullopt) << path.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace vantrell
