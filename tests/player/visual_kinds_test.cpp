@@ -42,6 +42,17 @@ TEST_F(VisualKinds, ALaterNumberTakesOverTheElementOfItsPageAndComesToTheFront)
     EXPECT_EQ(ColorAt(FirstWord), QColor(Qt::green));
 }
 
+TEST_F(VisualKinds, AShowThatBeginsWithAnotherPictureShowsThatOne)
+{
+    // The show reads number 1 ahead, as most scripts begin there.
+    Add(Picture(Qt::red));
+    Add(Picture(Qt::green)).Page = 1;
+    Run("Run 2");
+    EXPECT_EQ(ColorAt(Inside), QColor(Qt::green));
+    Run("Run 1");
+    EXPECT_EQ(ColorAt(Inside), QColor(Qt::red));
+}
+
 TEST_F(VisualKinds, TheShowWaitsForATransition)
 {
     Add(Picture(Qt::red)).Effect = 1;

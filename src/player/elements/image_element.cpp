@@ -28,8 +28,10 @@ void ImageElement::ReadAhead(int number)
 
 QImage ImageElement::Load(const QString &file)
 {
-    if (m_readAhead) {
-        if (std::optional<QImage> picture = m_readAhead->Take(file))
+    // Only the first picture may have been read ahead. If that was another, it ends meanwhile.
+    const std::unique_ptr<PictureReadAhead> ahead = std::move(m_readAhead);
+    if (ahead) {
+        if (std::optional<QImage> picture = ahead->Take(file))
             return *std::move(picture);
     }
     return LoadPicture(file, Context().Stop);
