@@ -34,9 +34,11 @@ QImage ReadPredrawn(const QString &drawingPath)
     const int height = int(header.Height);
     if (bytes.size() != qsizetype(sizeof header) + qsizetype(width) * height * 4)
         return {};
-    const auto *pixels = reinterpret_cast<const uchar *>(bytes.constData() + sizeof header);
-    // The bytes go away with this function, and the picture is small.
-    return QImage(pixels, width, height, width * 4, PictureFormat).copy();
+    QImage picture(width, height, PictureFormat);
+    const char *pixels = bytes.constData() + sizeof header;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture.scanLine(y), pixels + qsizetype(y) * width * 4, width * 4);
+    return picture;
 }
 
 } // namespace

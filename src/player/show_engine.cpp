@@ -38,19 +38,19 @@ void ShowEngine::Begin(int likelyFirstNumber)
     FindMissingFiles(m_context);
 }
 
-// Only for a picture, whose element is light to make: reading it takes about as long as drawing
-// the windows.
+// Reading a picture takes about as long as drawing the windows.
 void ShowEngine::ReadAhead(int number)
 {
     if (number < 1 || number > Table().NumberCount)
         return;
     const NumberRecord &record = Table().Numbers[number];
-    if (record.Kind() == FileKind::Image)
-        m_screen.ElementFor(record)->ReadAhead(number);
+    if (record.Kind() == FileKind::Image && record.Page != 0)
+        m_firstPicture = std::make_unique<PictureReadAhead>(record.File);
 }
 
 void ShowEngine::ShutDown()
 {
+    m_firstPicture.reset();
     m_sounds.CloseAll();
     m_screen.ShutDown();
 }
@@ -103,6 +103,9 @@ NumberTable &ShowEngine::Table() const
 Sequel ShowEngine::Present(int number, const NumberRecord &record)
 {
     if (Element *element = m_screen.ElementFor(record)) {
+        // The first picture that is shown takes the one that was read ahead.
+        if (m_firstPicture && record.Kind() == FileKind::Image)
+            element->OfferReadAhead(std::move(m_firstPicture));
         element->Present(number);
         return {};
     }

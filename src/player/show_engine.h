@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/pictures/picture_loader.h"
 #include "player/show_screen.h"
 #include "player/show_sounds.h"
+
+#include <memory>
 
 namespace vantrell {
 
@@ -40,6 +43,7 @@ private:
     const ShowContext &m_context;
     ShowScreen m_screen;
     ShowSounds m_sounds;
+    std::unique_ptr<PictureReadAhead> m_firstPicture;
 };
 
 } // namespace vantrell

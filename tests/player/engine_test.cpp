@@ -125,8 +125,10 @@ TEST_F(Engine, FrontAndBackRestackWhatHasBeenShown)
 {
     for (int i = 0; i < 4; ++i)
         Add(Picture(Qt::red));
-    m_answers->ExpectMessage(TextContaining("FRONT4"), MessageStyle::Exclamation, "Command error");
-    Run("Run 1-3\nFront 1\nBack 3\nFront 4");
+    // Number 1 is only read ahead before the show begins with it.
+    for (const char *line : {"FRONT1", "FRONT4"})
+        m_answers->ExpectMessage(TextContaining(line), MessageStyle::Exclamation, "Command error");
+    Run("Front 1\nRun 1-3\nFront 1\nBack 3\nFront 4");
     EXPECT_EQ(Shown(), "Image1(3) Image1(2) Image1(1)");
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <utility>
 
 namespace vantrell {
@@ -44,15 +45,23 @@ constexpr std::array SignedFormats = {
 // A pixel of a deep TIFF takes eight bytes.
 constexpr int MostMegabytes = wire::MostPixels * 8 / 1'000'000;
 
+// Qt keeps one limit for all threads. A read ahead sets it on the window's thread first.
+void LimitPictureSize()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QImageReader::setAllocationLimit(MostMegabytes); });
+}
+
 class PictureFile
 {
 public:
     explicit PictureFile(const QString &path);
 
-    QImage Read(const std::stop_token &stop);
+    /// Who reads the picture, which is known once the file is open.
+    enum class Reader { Qt, QtIcons, DecoderProgram, Nobody };
+    Reader ReaderOf() const;
 
-    /// True for a picture that only the decoder program reads, which lets events run.
-    bool NeedsDecoder() const;
+    QImage Read(const std::stop_token &stop);
 
     /// Empty when the header does not tell.
     QSize SizeInHeader() const;
@@ -76,30 +85,36 @@ PictureFile::PictureFile(const QString &path) : m_file(path), m_ending(path.righ
         throw Failure("This picture format cannot be read.");
     if (!m_file.open(QIODevice::ReadOnly))
         throw Failure(m_file.errorString());
-    static const bool limited = [] {
-        QImageReader::setAllocationLimit(MostMegabytes);
-        return true;
-    }();
-    Q_UNUSED(limited)
+    LimitPictureSize();
     m_reader.setAutoDetectImageFormat(false);
     m_reader.setAutoTransform(true);
     m_isSigned = SelectSignedFormat();
 }
 
-QImage PictureFile::Read(const std::stop_token &stop)
+PictureFile::Reader PictureFile::ReaderOf() const
 {
     if (m_isSigned)
-        return ReadPage();
-    if (EndsIn(IconEndings) && SelectFormat("ico"))
-        return ReadLargestIcon();
-    if (EndsIn(DecoderEndings))
-        return DecodePicture(m_ending, ReadFile(m_file.fileName()), stop);
-    throw Failure("The file is not a picture.");
+        return Reader::Qt;
+    if (EndsIn(IconEndings))
+        return Reader::QtIcons;
+    return EndsIn(DecoderEndings) ? Reader::DecoderProgram : Reader::Nobody;
 }
 
-bool PictureFile::NeedsDecoder() const
+QImage PictureFile::Read(const std::stop_token &stop)
 {
-    return !m_isSigned && !EndsIn(IconEndings) && EndsIn(DecoderEndings);
+    switch (ReaderOf()) {
+    case Reader::Qt:
+        return ReadPage();
+    case Reader::QtIcons:
+        if (SelectFormat("ico"))
+            return ReadLargestIcon();
+        break;
+    case Reader::DecoderProgram:
+        return DecodePicture(m_ending, ReadFile(m_file.fileName()), stop);
+    case Reader::Nobody:
+        break;
+    }
+    throw Failure("The file is not a picture.");
 }
 
 QSize PictureFile::SizeInHeader() const
@@ -196,11 +211,14 @@ PictureReadAhead::PictureReadAhead(const QString &path)
     if (!found)
         return;
     // The path is looked up here, where a relative one still means what its caller means.
-    m_file = QFileInfo(*found).absoluteFilePath();
+    const QFileInfo info(*found);
+    m_file = info.absoluteFilePath();
+    m_version = {info.lastModified(), info.size()};
+    LimitPictureSize();
     m_reading = std::jthread([this](const std::stop_token &stop) {
         try {
             m_picture = WithPictureFile(m_file, [&](PictureFile &file) -> std::optional<QImage> {
-                if (file.NeedsDecoder())
+                if (file.ReaderOf() == PictureFile::Reader::DecoderProgram)
                     return std::nullopt;
                 return ReadyToPaint(file.Read(stop));
             });
@@ -215,7 +233,12 @@ PictureReadAhead::~PictureReadAhead() = default;
 std::optional<QImage> PictureReadAhead::Take(const QString &path)
 {
     const auto found = FindFile(path);
-    if (m_file.isEmpty() || !found || QFileInfo(*found).absoluteFilePath() != m_file)
+    if (m_file.isEmpty() || !found)
+        return std::nullopt;
+    const QFileInfo info(*found);
+    // A file that was written since may now hold another picture.
+    if (info.absoluteFilePath() != m_file
+        || std::pair(info.lastModified(), info.size()) != m_version)
         return std::nullopt;
     m_reading.join();
     m_file.clear();

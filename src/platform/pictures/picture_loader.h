@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
@@ -7,6 +8,7 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <utility>
 
 // The last three letters of a path, in any case, choose the format; but a BMP, GIF, JPEG, PNG or
 // TIFF under another ending is recognised by its content. The formats that Qt does not read go to
@@ -24,16 +26,18 @@ class PictureReadAhead
 {
 public:
     explicit PictureReadAhead(const QString &path);
-    /// Stops the reading and waits for it.
+    /// Waits for the reading to end.
     ~PictureReadAhead();
     Q_DISABLE_COPY_MOVE(PictureReadAhead)
 
-    /// What LoadPicture(path) would give, if that picture was read ahead; nothing otherwise.
-    /// Throws the Failure that reading it met. Waits for the reading to end.
+    /// What LoadPicture(path) would give, if that picture was read ahead and its file has not
+    /// changed since; nothing otherwise. Throws the Failure that reading it met. Waits for the
+    /// reading to end.
     std::optional<QImage> Take(const QString &path);
 
 private:
     QString m_file;
+    std::pair<QDateTime, qint64> m_version; ///< when the file was last written, and its size
     std::optional<QImage> m_picture;
     std::exception_ptr m_failure;
     std::jthread m_reading;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/number_table.h"
+#include "platform/pictures/picture_loader.h"
 #include "player/show_context.h"
 
 #include <QPoint>
+
+#include <memory>
 
 class QWidget;
 
@@ -23,8 +26,9 @@ public:
     /// over.
     virtual void Present(int number) = 0;
 
-    /// Starts on what Present(number) will need first, where that can go on beside other work.
-    virtual void ReadAhead(int /*number*/) {}
+    /// Given just before Present(): a picture that was read ahead for a number that was likely
+    /// to come first, which may be the one that is to be presented.
+    virtual void OfferReadAhead(std::unique_ptr<PictureReadAhead> /*picture*/) {}
 
     /// Hides the element and empties it.
     virtual void Reset() = 0;

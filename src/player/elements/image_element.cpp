@@ -21,14 +21,14 @@ void ImageElement::Present(int number)
     m_image.Reveal(ChooseTransition(Record().Effect), Record().Speed, Context().Stop);
 }
 
-void ImageElement::ReadAhead(int number)
+void ImageElement::OfferReadAhead(std::unique_ptr<PictureReadAhead> picture)
 {
-    m_readAhead = std::make_unique<PictureReadAhead>(Table().Numbers[number].File);
+    m_readAhead = std::move(picture);
 }
 
 QImage ImageElement::Load(const QString &file)
 {
-    // Only the first picture may have been read ahead. If that was another, it ends meanwhile.
+    // If the picture was read ahead for another file, that reading ends meanwhile.
     const std::unique_ptr<PictureReadAhead> ahead = std::move(m_readAhead);
     if (ahead) {
         if (std::optional<QImage> picture = ahead->Take(file))

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/pictures/effects/effect_image.h"
-#include "platform/pictures/picture_loader.h"
 #include "player/elements/element.h"
-
-#include <memory>
 
 namespace vantrell {
 
@@ -16,7 +13,7 @@ public:
 
     QWidget &Widget() override { return m_image; }
     void Present(int number) override;
-    void ReadAhead(int number) override;
+    void OfferReadAhead(std::unique_ptr<PictureReadAhead> picture) override;
     void Reset() override;
 
 private:

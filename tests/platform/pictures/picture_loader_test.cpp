@@ -125,6 +125,10 @@ TEST(PictureReadAhead, GivesWhatLoadPictureGivesOnceAndOnlyForItsOwnFile)
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, LoadPicture(picture));
     EXPECT_EQ(ahead.Take(picture), std::nullopt);
+
+    PictureReadAhead outdated(picture);
+    folder.Write("a.BMP", Encoded(WhiteThenBlack(), "bmp"));
+    EXPECT_EQ(outdated.Take(picture), std::nullopt);
 }
 
 TEST(PictureReadAhead, FailsAsLoadPictureWouldButLeavesTheDecoderAlone)
