@@ -205,23 +205,20 @@ QImage LoadPicture(const QString &path, const std::stop_token &stop)
     return ReadyToPaint(WithPictureFile(path, [&](PictureFile &file) { return file.Read(stop); }));
 }
 
-PictureReadAhead::PictureReadAhead(const QString &path)
+// The path is looked up on the window's thread, where a relative one means what its caller means.
+PictureReadAhead::PictureReadAhead(const QString &path) : m_file(StateOf(path))
 {
-    const auto found = FindFile(path);
-    if (!found)
+    if (!m_file)
         return;
-    // The path is looked up here, where a relative one still means what its caller means.
-    const QFileInfo info(*found);
-    m_file = info.absoluteFilePath();
-    m_version = {info.lastModified(), info.size()};
     LimitPictureSize();
     m_reading = std::jthread([this](const std::stop_token &stop) {
         try {
-            m_picture = WithPictureFile(m_file, [&](PictureFile &file) -> std::optional<QImage> {
-                if (file.ReaderOf() == PictureFile::Reader::DecoderProgram)
-                    return std::nullopt;
-                return ReadyToPaint(file.Read(stop));
-            });
+            m_picture =
+                WithPictureFile(m_file->Path, [&](PictureFile &file) -> std::optional<QImage> {
+                    if (file.ReaderOf() == PictureFile::Reader::DecoderProgram)
+                        return std::nullopt;
+                    return ReadyToPaint(file.Read(stop));
+                });
         } catch (...) {
             m_failure = std::current_exception();
         }
@@ -232,19 +229,23 @@ PictureReadAhead::~PictureReadAhead() = default;
 
 std::optional<QImage> PictureReadAhead::Take(const QString &path)
 {
-    const auto found = FindFile(path);
-    if (m_file.isEmpty() || !found)
-        return std::nullopt;
-    const QFileInfo info(*found);
     // A file that was written since may now hold another picture.
-    if (info.absoluteFilePath() != m_file
-        || std::pair(info.lastModified(), info.size()) != m_version)
+    if (!m_file || StateOf(path) != m_file)
         return std::nullopt;
     m_reading.join();
-    m_file.clear();
+    m_file.reset();
     if (m_failure)
         std::rethrow_exception(std::exchange(m_failure, nullptr));
     return std::exchange(m_picture, std::nullopt);
+}
+
+std::optional<PictureReadAhead::FileState> PictureReadAhead::StateOf(const QString &path)
+{
+    const auto found = FindFile(path);
+    if (!found)
+        return std::nullopt;
+    const QFileInfo file(*found);
+    return FileState{file.absoluteFilePath(), file.lastModified(), file.size()};
 }
 
 QSize PictureSize(const QString &path, const std::stop_token &stop)

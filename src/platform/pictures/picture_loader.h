@@ -8,7 +8,6 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
-#include <utility>
 
 // The last three letters of a path, in any case, choose the format; but a BMP, GIF, JPEG, PNG or
 // TIFF under another ending is recognised by its content. The formats that Qt does not read go to
@@ -36,8 +35,18 @@ public:
     std::optional<QImage> Take(const QString &path);
 
 private:
-    QString m_file;
-    std::pair<QDateTime, qint64> m_version; ///< when the file was last written, and its size
+    /// A file as it stands: where it is, when it was last written, and its size.
+    struct FileState
+    {
+        QString Path;
+        QDateTime Written;
+        qint64 Size = 0;
+        bool operator==(const FileState &) const = default;
+    };
+
+    static std::optional<FileState> StateOf(const QString &path);
+
+    std::optional<FileState> m_file;
     std::optional<QImage> m_picture;
     std::exception_ptr m_failure;
     std::jthread m_reading;
