@@ -5,6 +5,7 @@
 #include "editing/sheet/copied_settings.h"
 #include "platform/desktop/files.h"
 #include "platform/richtext/rich_text_box.h"
+#include "support/bytes.h"
 #include "support/controls.h"
 #include "support/full_disk.h"
 #include "support/modal_answers.h"
@@ -271,14 +272,20 @@ TEST_F(AppearanceSheetTest, SavesATextWholeAndOnlyIntoItsOwnFile)
     EXPECT_EQ(ReadFile(unread), "Never shown");
 }
 
-TEST_F(AppearanceSheetTest, SavesATextInTheCodePageThatItWasReadIn)
+TEST_F(AppearanceSheetTest, SavesAnUneditedTextAsItWasReadInItsCodePageOrWithItsMark)
 {
-    const QByteArray western = "Caf\xE9\r\nna\xEFve \x93quotes\x94";
-    const QString path = m_folder.Write("a.txt", western);
-    Add({path});
-    Open();
-    Press(*m_sheet, "SS3");
-    EXPECT_EQ(ReadFile(path), western);
+    const QByteArray files[] = {
+        "Caf\xE9\r\nna\xEFve \x93quotes\x94",
+        "\xEF\xBB\xBF"
+        "Caf\xC3\xA9\r\n",
+        Hex("fffe 4300 e900 0d00 0a00"),
+    };
+    for (const QByteArray &file : files) {
+        Add({m_folder.Write(QString("%1.txt").arg(m_table.NumberCount), file)});
+        Open(m_table.NumberCount);
+        Press(*m_sheet, "SS3");
+        EXPECT_EQ(ReadFile(m_table.Numbers[m_table.NumberCount].File), file);
+    }
 }
 
 } // namespace

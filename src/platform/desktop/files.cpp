@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -34,19 +35,32 @@ std::optional<QString> DecodeUtf8(QByteArrayView bytes)
     return utf8.hasError() ? std::nullopt : std::optional(text);
 }
 
-// Whether a file that is there now would be read in Windows-1252.
-bool IsWesternTextFile(const QString &path)
+// Where the file that is there now cannot be read, what replaces it is a new file.
+TextEncoding EncodingOfFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
-        return false;
-    return !DecodeUtf8(file.readAll());
+        return Utf8;
+    return DecodeTextAndEncoding(file.readAll(), Utf8).Encoding;
 }
 
 QByteArray EncodeWestern(const QString &text)
 {
     QStringEncoder encoder("windows-1252", QStringEncoder::Flag::Stateless);
     return encoder.isValid() ? QByteArray(encoder(text)) : text.toLatin1();
+}
+
+QByteArray EncodeUnicode(const QString &text, TextEncoding encoding)
+{
+    // A stateless encoder would leave out the mark of UTF-8.
+    QStringEncoder encoder(*encoding.Unicode, encoding.Marked ? QStringEncoder::Flag::WriteBom
+                                                              : QStringEncoder::Flag::Default);
+    return encoder(text);
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; });
 }
 
 } // namespace
@@ -61,10 +75,27 @@ QString WithLf(QString text)
     return text.replace(CrLf, "\n").replace('\r', '\n');
 }
 
+DecodedText DecodeTextAndEncoding(const QByteArray &bytes, TextEncoding ascii)
+{
+    const auto marked = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8)
+        return {QStringDecoder(*marked, QStringDecoder::Flag::Stateless)(bytes), {*marked, true}};
+    // A mark before bytes that are not UTF-8 is three letters of Windows-1252.
+    const auto text = DecodeUtf8(bytes);
+    if (!text)
+        return {DecodeCodePage(bytes, WesternCodePage), Windows1252};
+    return {*text, marked ? TextEncoding{Utf8.Unicode, true} : IsAscii(bytes) ? ascii : Utf8};
+}
+
 QString DecodeText(const QByteArray &bytes)
 {
-    const auto text = DecodeUtf8(bytes);
-    return text ? *text : DecodeCodePage(bytes, WesternCodePage);
+    return DecodeTextAndEncoding(bytes, Utf8).Text;
+}
+
+QByteArray EncodeText(const QString &text, TextEncoding encoding)
+{
+    QByteArray bytes = encoding.Unicode ? EncodeUnicode(text, encoding) : EncodeWestern(text);
+    return DecodeText(bytes) == text ? bytes : text.toUtf8();
 }
 
 QByteArray ReadFile(const QString &path)
@@ -117,13 +148,7 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 
 void WriteTextFile(const QString &path, const QString &text)
 {
-    if (IsWesternTextFile(path)) {
-        // Not where the code page lacks a letter, nor where the bytes would be read as UTF-8.
-        const QByteArray western = EncodeWestern(text);
-        if (DecodeText(western) == text)
-            return WriteFile(path, western);
-    }
-    WriteFile(path, text.toUtf8());
+    WriteFile(path, EncodeText(text, EncodingOfFile(path)));
 }
 
 } // namespace vantrell

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringConverter>
+
+#include <optional>
 
 namespace vantrell {
 
@@ -14,8 +17,37 @@ QString WithCrLf(QString text);
 /// Turns CR LF and a lone CR into LF, which is what Qt's widgets want.
 QString WithLf(QString text);
 
-/// Reads 8-bit text: as UTF-8 when it is valid, else as Windows-1252.
+/// How a file's bytes stand for its text, so that it can be written back as it was read.
+struct TextEncoding
+{
+    /// Empty for Windows-1252.
+    std::optional<QStringConverter::Encoding> Unicode;
+    /// Whether the file begins with a byte-order mark.
+    bool Marked = false;
+
+    bool operator==(const TextEncoding &) const = default;
+};
+
+inline constexpr TextEncoding Windows1252;
+inline constexpr TextEncoding Utf8{QStringConverter::Utf8};
+
+/// Text, and the encoding that it was read in.
+struct DecodedText
+{
+    QString Text;
+    TextEncoding Encoding;
+};
+
+/// Reads text in the encoding that its byte-order mark names, else as UTF-8 when it is valid,
+/// else as Windows-1252. Bytes that are all ASCII read the same in both, and count as `ascii`.
+DecodedText DecodeTextAndEncoding(const QByteArray &bytes, TextEncoding ascii);
+
+/// The text alone of DecodeTextAndEncoding().
 QString DecodeText(const QByteArray &bytes);
+
+/// The text in an encoding; in UTF-8 where that one would not give the same text back, such as
+/// Windows-1252 for a letter that it lacks.
+QByteArray EncodeText(const QString &text, TextEncoding encoding);
 
 /// The whole of a file, looked up like FindFile(). Throws Failure.
 QByteArray ReadFile(const QString &path);
@@ -29,8 +61,9 @@ int WriteAll(int descriptor, QByteArrayView bytes);
 /// Creates or replaces a file: whole, or not at all. Throws Failure, which names the cause.
 void WriteFile(const QString &path, const QByteArray &bytes);
 
-/// Like WriteFile(), in the encoding in which the file that it replaces would be read. Text that
-/// Windows-1252 cannot hold, and every new file, is written in UTF-8.
+/// Like WriteFile(), in the encoding in which the file that it replaces would be read, its
+/// byte-order mark included. Text that Windows-1252 cannot hold, and every new file, is written
+/// in UTF-8.
 void WriteTextFile(const QString &path, const QString &text);
 
 } // namespace vantrell

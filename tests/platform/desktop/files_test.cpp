@@ -3,11 +3,14 @@
 #include "platform/desktop/drives.h"
 #include "platform/desktop/failure.h"
 #include "platform/desktop/paths.h"
+#include "support/bytes.h"
 #include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
 #include <QDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -65,14 +68,17 @@ TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
     EXPECT_EQ(ReadTextFile(folder.Write("b.txt", "\x80 \x93gr\xFCn\x94")), "€ “grün”");
     EXPECT_EQ(ReadTextFile(folder.Write("c.txt", "caf\xE9")), "café");
     EXPECT_EQ(ReadTextFile(folder.Write("d.txt", "a\nb\r\n\n")), "a\r\nb\r\n\r\n");
+    EXPECT_EQ(ReadTextFile(folder.Write("e.txt", Hex("fffe 6700 fc00 0a00"))), "gü\r\n");
+    EXPECT_EQ(ReadTextFile(folder.Write("f.txt", Hex("feff 0067 00fc"))), "gü");
+    EXPECT_EQ(ReadTextFile(folder.Write("g.txt", "\xEF\xBB\xBF\xFC")), "ï»¿ü");
     EXPECT_THROW(ReadTextFile(folder.Path("missing.txt")), Failure);
 }
 
-TEST(TextFiles, KeepTheCodePageThatTheyWereReadInWhereThatHoldsTheText)
+TEST(TextFiles, KeepTheEncodingThatTheyWereReadInWhereThatHoldsTheText)
 {
     const struct
     {
-        const char *Before; ///< nullptr for no file
+        std::optional<QByteArray> Before; ///< none for no file
         QString Text;
         QByteArray After;
     } rows[] = {
@@ -81,12 +87,19 @@ TEST(TextFiles, KeepTheCodePageThatTheyWereReadInWhereThatHoldsTheText)
         // In Windows-1252 this would come back as "é".
         {"\xFC", "Ã©", "\xC3\x83\xC2\xA9"},
         {"gr\xC3\xBCn", "grün", "gr\xC3\xBCn"},
-        {nullptr, "grün", "gr\xC3\xBCn"},
+        {"\xEF\xBB\xBFgr\xC3\xBCn", "grün 中", "\xEF\xBB\xBFgr\xC3\xBCn \xE4\xB8\xAD"},
+        {"\xEF\xBB\xBF", "a",
+         "\xEF\xBB\xBF"
+         "a"},
+        {Hex("fffe 6700"), "gü", Hex("fffe 6700 fc00")},
+        {Hex("feff 0067"), "g中", Hex("feff 0067 4e2d")},
+        {"green", "grün", "gr\xC3\xBCn"},
+        {std::nullopt, "grün", "gr\xC3\xBCn"},
     };
     const ScratchFolder folder;
     for (const auto &row : rows) {
         const QString path =
-            row.Before ? folder.Write("a.txt", row.Before) : folder.Path("new.txt");
+            row.Before ? folder.Write("a.txt", *row.Before) : folder.Path("new.txt");
         WriteTextFile(path, row.Text);
         EXPECT_EQ(ReadFile(path), row.After) << row.Text;
         EXPECT_EQ(ReadTextFile(path), row.Text);
