@@ -17,14 +17,16 @@ void Project::SetCanvasSize(QSize outer, QSize inner)
 void Project::NewProject()
 {
     m_table = {};
+    m_encoding = Windows1252;
     MarkSaved({});
     emit WasReset();
 }
 
-void Project::Adopt(NumberTable table, QSize canvasSize, const QString &path)
+void Project::Adopt(NumberTable table, QSize canvasSize, const QString &path, TextEncoding encoding)
 {
     m_table = std::move(table);
     m_canvasSize = canvasSize;
+    m_encoding = encoding;
     MarkSaved(path);
     emit WasRead();
 }

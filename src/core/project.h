@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/number_table.h"
+#include "platform/desktop/files.h"
 
 #include <QObject>
 #include <QSize>
@@ -23,6 +24,9 @@ public:
 
     bool ProjectModified() const { return m_modified; }
 
+    /// What the project file was read in, which a save keeps.
+    TextEncoding Encoding() const { return m_encoding; }
+
     /// The show screen in twips, which is the canvas window with its frame; and that window's
     /// inside. The canvas keeps both up to date.
     QSize CanvasSize() const { return m_canvasSize; }
@@ -33,7 +37,8 @@ public:
     void NewProject();
 
     /// Takes what was read from a project file.
-    void Adopt(NumberTable table, QSize canvasSize, const QString &path);
+    void Adopt(NumberTable table, QSize canvasSize, const QString &path,
+               TextEncoding encoding = Windows1252);
 
     void MarkChanged();
     void MarkSaved(const QString &path);
@@ -50,6 +55,7 @@ private:
     QString m_path;
     QSize m_canvasSize{9600, 7200};
     QSize m_canvasFrame{0, 0};
+    TextEncoding m_encoding = Windows1252;
     bool m_modified = false;
 };
 

@@ -38,7 +38,7 @@ bool ReadProject(Project &project, QString path, QWidget *dialOwner)
         const QString file = RequireFile(path);
         ProjectContents contents = ReadContents(file, dialOwner);
         QDir::setCurrent(FolderOf(file));
-        project.Adopt(std::move(contents.Table), contents.CanvasSize, file);
+        project.Adopt(std::move(contents.Table), contents.CanvasSize, file, contents.Encoding);
         return true;
     } catch (const NotAProject &failure) {
         ShowMessage(failure.Description(), MessageStyle::Exclamation, "Problem occurred!");
@@ -51,7 +51,7 @@ bool ReadProject(Project &project, QString path, QWidget *dialOwner)
 
 void WriteProject(Project &project, const QString &path)
 {
-    WriteFile(path, FormatProject({project.Table(), project.CanvasSize()}));
+    WriteFile(path, FormatProject({project.Table(), project.CanvasSize(), project.Encoding()}));
     project.MarkSaved(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/number_table.h"
 #include "platform/desktop/failure.h"
+#include "platform/desktop/files.h"
 
 #include <QSize>
 
@@ -14,6 +15,8 @@ struct ProjectContents
 {
     NumberTable Table;
     QSize CanvasSize;
+    /// A new project's is the format's own code page.
+    TextEncoding Encoding = Windows1252;
 };
 
 /// The text does not start with a project file's signature.
@@ -28,7 +31,8 @@ public:
 ProjectContents ParseProject(const QByteArray &bytes,
                              const std::function<void(double)> &progress = {});
 
-/// A project file of version 2. Throws Failure for what ParseProject() could not read back.
+/// A project file of version 2, in its encoding where that holds the text. Throws Failure for what
+/// ParseProject() could not read back.
 QByteArray FormatProject(ProjectContents contents);
 
 } // namespace vantrell

@@ -81,9 +81,8 @@ private:
 };
 
 // Only a file that has lost its CRs gets them back; in any other a bare LF is a field's own.
-QString ProjectTextOf(const QByteArray &bytes)
+QString ProjectTextOf(const QString &text)
 {
-    const QString text = DecodeText(bytes);
     return text.contains('\r') ? text : WithCrLf(text);
 }
 
@@ -91,13 +90,15 @@ QString ProjectTextOf(const QByteArray &bytes)
 
 ProjectContents ParseProject(const QByteArray &bytes, const std::function<void(double)> &progress)
 {
-    const QString text = ProjectTextOf(bytes);
+    const DecodedText decoded = DecodeTextAndEncoding(bytes, Windows1252);
+    const QString text = ProjectTextOf(decoded.Text);
     FieldReader reader(text, progress);
     const QStringView signature = reader.NextField();
     if (!signature.contains(u"Tarnwick"))
         throw NotAProject();
 
     ProjectContents contents;
+    contents.Encoding = decoded.Encoding;
     WalkProject(reader, contents, signature.contains(u"98") ? 2 : 1);
     return contents;
 }

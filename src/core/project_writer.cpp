@@ -66,7 +66,7 @@ QByteArray FormatProject(ProjectContents contents)
     FieldWriter writer;
     writer.Put("Tarnwick Vantrell 98");
     WalkProject(writer, contents, 2);
-    return writer.Written().toUtf8();
+    return EncodeText(writer.Written(), contents.Encoding);
 }
 
 } // namespace vantrell

@@ -1,6 +1,7 @@
 #include "core/project_commands.h"
 
 #include "core/project.h"
+#include "core/project_format.h"
 #include "platform/desktop/files.h"
 #include "support/controls.h"
 #include "support/modal_answers.h"
@@ -76,6 +77,28 @@ TEST_F(ProjectCommands, OpenKeepsTheProjectWhenItsSaveOrItsDialogDoesNotGoThroug
 
     EXPECT_EQ(project.Table().NumberCount, 1);
     EXPECT_TRUE(project.ProjectModified());
+}
+
+TEST_F(ProjectCommands, ASaveKeepsTheEncodingThatTheProjectWasReadInAndANewOneHasTheFormats)
+{
+    project.Table().StartupMacro = "Rem café";
+    WriteProject(project, folder.Path("new.shw"));
+    EXPECT_TRUE(ReadFile(project.Path()).contains("caf\xE9"));
+
+    for (const TextEncoding encoding : {Windows1252, Utf8}) {
+        const QByteArray file = FormatProject({project.Table(), {9600, 7200}, encoding});
+        const QString path = folder.Write("show.shw", file);
+        ASSERT_TRUE(ReadProject(project, path));
+        WriteProject(project, folder.Path("other.shw"));
+        WriteProject(project, path);
+        EXPECT_EQ(ReadFile(folder.Path("other.shw")), file);
+        EXPECT_EQ(ReadFile(path), file);
+
+        project.NewProject();
+        project.Table().StartupMacro = "Rem café";
+        WriteProject(project, path);
+        EXPECT_TRUE(ReadFile(path).contains("caf\xE9"));
+    }
 }
 
 TEST_F(ProjectCommands, AFailedReadSaysWhyAndLeavesAnEmptyProject)

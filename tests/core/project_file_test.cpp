@@ -56,8 +56,9 @@ const QByteArray Version1 =
 
 TEST(ProjectFile, Version2HoldsEveryKind)
 {
-    const auto [table, canvasSize] = ParseProject(Version2);
+    const auto [table, canvasSize, encoding] = ParseProject(Version2);
     EXPECT_EQ(canvasSize, QSize(9600, 7200));
+    EXPECT_EQ(encoding, Utf8);
     EXPECT_EQ(table.StartupMacro, "Run 1-3\r\nEnd");
     EXPECT_EQ(table.TextPageCount, 7);
     const std::vector<NumberRecord> numbers{
@@ -88,7 +89,7 @@ TEST(ProjectFile, Version2HoldsEveryKind)
     EXPECT_EQ(table.TextPages[4].QuestionText, "Two?|2||1|2");
     EXPECT_EQ(table.TextPages[7].CommandText, "VALUE1=1\r\nRUN 2");
 
-    EXPECT_EQ(FormatProject({table, canvasSize}).toStdString(), Version2.toStdString());
+    EXPECT_EQ(FormatProject({table, canvasSize, encoding}).toStdString(), Version2.toStdString());
 }
 
 TEST(ProjectFile, Version1HasItsPositionsLaterAndLacksTheNewerFields)
@@ -100,6 +101,45 @@ TEST(ProjectFile, Version1HasItsPositionsLaterAndLacksTheNewerFields)
     expected.Numbers[3].Speed = expected.Numbers[11].Speed = expected.Numbers[11].Effect = 0;
     expected.Numbers[5].RunLink = expected.Numbers[6].RunLink = "";
     EXPECT_TRUE(ParseProject(Version1).Table == expected);
+}
+
+TEST(ProjectFile, IsWrittenInTheEncodingThatItWasReadInOrElseInWindows1252WhereThatWillDo)
+{
+    const auto project = [](const char *script) {
+        return Fields("Tarnwick Vantrell 98;" + QByteArray(script) + ";9600;7200;0;0;0;0;");
+    };
+    const std::pair<QByteArray, QString> files[] = {
+        {project("Rem caf\xE9"), "Rem café"},
+        {project("Rem caf\xC3\xA9"), "Rem café"},
+        {"\xEF\xBB\xBF" + project("Rem caf\xC3\xA9"), "Rem café"},
+        {project("Rem"), "Rem"},
+    };
+    for (const auto &[file, script] : files) {
+        const ProjectContents read = ParseProject(file);
+        EXPECT_EQ(read.Table.StartupMacro, script);
+        EXPECT_EQ(FormatProject(read), file) << script;
+    }
+
+    const struct
+    {
+        TextEncoding Encoding;
+        QString Script;
+        const char *Written;
+    } rows[] = {
+        {Windows1252, "Rem café", "Rem caf\xE9"},
+        {Windows1252, "Rem café 中", "Rem caf\xC3\xA9 \xE4\xB8\xAD"},
+        // In Windows-1252 this would be read as "é".
+        {Windows1252, "Rem Ã©", "Rem \xC3\x83\xC2\xA9"},
+        {Utf8, "Rem café", "Rem caf\xC3\xA9"},
+    };
+    for (const auto &row : rows) {
+        ProjectContents contents{{}, {9600, 7200}, row.Encoding};
+        contents.Table.StartupMacro = row.Script;
+        const QByteArray written = FormatProject(contents);
+        EXPECT_EQ(written, project(row.Written)) << row.Script;
+        EXPECT_EQ(ParseProject(written).Table.StartupMacro, row.Script);
+    }
+    EXPECT_EQ(ProjectContents().Encoding, Windows1252);
 }
 
 TEST(ProjectFile, ImpossibleValuesFailTheRead)
