@@ -70,11 +70,14 @@ void Draft::ReplaceTarget()
     if (const int error = Rename(m_file.fileName(), m_target, 0))
         throw TransferFailure(qt_error_string(error), m_target);
     m_file.setAutoRemove(false);
+    SyncFolderOf(m_target);
 }
 
 void Draft::CreateTarget()
 {
     Require(m_file.rename(m_target));
+    // Until then the copy goes again when it cannot be kept under its name.
+    SyncFolderOf(m_target);
     m_file.setAutoRemove(false);
 }
 
@@ -131,6 +134,9 @@ void MoveFile(const QString &source, const QString &target)
         MoveByCopying(source, target);
     else if (error != 0)
         throw TransferFailure(qt_error_string(error), error == EEXIST ? target : source);
+    else
+        // The file has moved by then, and must not be taken for one that stayed.
+        SkipOnFailure([&] { SyncFolderOf(target); });
 }
 
 } // namespace vantrell

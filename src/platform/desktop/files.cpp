@@ -5,6 +5,7 @@
 #include "platform/desktop/paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vantrell {
@@ -130,6 +132,22 @@ int WriteAll(int descriptor, QByteArrayView bytes)
     return 0;
 }
 
+void SyncFolderOf(const QString &path)
+{
+    // A save through a symbolic link replaces the file that it leads to.
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(file.isEmpty() ? path : file).path());
+    // A folder that may be written but not read cannot be opened, and needs to be trusted.
+    const int descriptor = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    const int error = fsync(descriptor) == 0 ? 0 : errno;
+    close(descriptor);
+    // EINVAL comes from a file system that has nothing of a folder to sync.
+    if (error != 0 && error != EINVAL)
+        throw Failure(qt_error_string(error) + ": " + path);
+}
+
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -144,6 +162,7 @@ void WriteFile(const QString &path, const QByteArray &bytes)
         throw Failure(qt_error_string(error) + ": " + path);
     if (!file.commit())
         throw FileFailure(file);
+    SyncFolderOf(path);
 }
 
 void WriteTextFile(const QString &path, const QString &text)

@@ -58,7 +58,12 @@ QString ReadTextFile(const QString &path);
 /// Writes all the bytes to an open file. Answers 0, or the system's number of what went wrong.
 int WriteAll(int descriptor, QByteArrayView bytes);
 
-/// Creates or replaces a file: whole, or not at all. Throws Failure, which names the cause.
+/// Makes the names in a file's folder last through a power cut, such as one that a rename gave
+/// it. Throws Failure.
+void SyncFolderOf(const QString &path);
+
+/// Creates or replaces a file: whole, or not at all, and under its name once it returns. Throws
+/// Failure, which names the cause.
 void WriteFile(const QString &path, const QByteArray &bytes);
 
 /// Like WriteFile(), in the encoding in which the file that it replaces would be read, its
