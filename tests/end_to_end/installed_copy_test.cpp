@@ -33,28 +33,37 @@ void RunCommand(const QString &program, const QStringList &arguments)
     ASSERT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
 }
 
-/// The build, installed under a prefix with a blank in its name, which is then made read-only.
+/// The build, installed under a prefix.
 class Installation
 {
 public:
-    Installation()
+    /// Without a prefix, for all users: under one with a blank in its name, made read-only.
+    explicit Installation(const QString &prefix = {})
+        : m_prefix(prefix.isEmpty() ? m_root.Path("shared programs") : prefix),
+          m_forAllUsers(prefix.isEmpty())
     {
         // Another user must be able to reach the prefix.
         QFile::setPermissions(m_root.Path(), QFile::permissions(m_root.Path()) | QFile::ReadOther
                                                  | QFile::ExeOther);
-        RunCommand("cmake", {"--install", ProgramFolder(), "--prefix", Prefix()});
-        RunCommand("chmod", {"-R", "a-w", Prefix()});
+        RunCommand("cmake", {"--install", ProgramFolder(), "--prefix", m_prefix});
+        if (m_forAllUsers)
+            RunCommand("chmod", {"-R", "a-w", m_prefix});
     }
-    ~Installation() { RunCommand("chmod", {"-R", "u+w", Prefix()}); }
+    ~Installation()
+    {
+        if (m_forAllUsers)
+            RunCommand("chmod", {"-R", "u+w", m_prefix});
+    }
     Installation(const Installation &) = delete;
     Installation &operator=(const Installation &) = delete;
 
-    QString Prefix() const { return m_root.Path("shared programs"); }
-    QString Path(const QString &name) const { return Prefix() + '/' + name; }
+    QString Path(const QString &name) const { return m_prefix + '/' + name; }
     QString Entry() const { return Path("share/applications/vantrell.desktop"); }
 
 private:
     ScratchFolder m_root;
+    QString m_prefix;
+    bool m_forAllUsers;
 };
 
 // A desktop entry's string value, with its escapes undone.
@@ -160,6 +169,12 @@ TEST(Installation, GivesTheDesktopAValidEntryAShowTypeAndTheirIcons)
 class InstalledCopy : public Journey
 {
 protected:
+    InstalledCopy() = default;
+    /// Under the prefix that the README shows, which the user can write.
+    explicit InstalledCopy(bool inTheHome)
+        : m_installed(inTheHome ? m_user.Home().Path(".local") : QString())
+    {}
+
     /// As a launcher would start it for this file, or for none.
     void Open(const QString &file = {})
     {
@@ -175,7 +190,13 @@ protected:
     Installation m_installed;
 };
 
-TEST_F(InstalledCopy, PlaysAShowBundlesItAndKeepsTheCanvasInTheUsersSettings)
+class InstalledInTheHome : public InstalledCopy
+{
+protected:
+    InstalledInTheHome() : InstalledCopy(true) {}
+};
+
+TEST_F(InstalledInTheHome, PlaysAShowBundlesItAndKeepsTheCanvasInTheUsersSettings)
 {
     const QRect place({400, 300}, PictureSize);
     const QString show = m_user.Home().Path("Mes diapos été/show.shw");
@@ -202,6 +223,7 @@ TEST_F(InstalledCopy, PlaysAShowBundlesItAndKeepsTheCanvasInTheUsersSettings)
 
     EXPECT_EQ(TableIn(bundle + "/show.shw").Numbers[1].File, bundle + "/Rouge vif.tga");
     EXPECT_TRUE(QFile::exists(m_user.Home().Path(".config/vantrell/velto.ini")));
+    EXPECT_FALSE(QFile::exists(m_installed.Path("bin/velto.ini")));
     Open();
     m_user.AwaitWindow(Untitled);
     EXPECT_EQ(m_user.RectangleOf(CanvasTitle), moved);

@@ -28,12 +28,13 @@ ProgramLayout::ProgramLayout(const QString &programFolder)
         QFileInfo(shared).isDir()) {
         m_helperFolder = UnderPrefix(m_programFolder, InstalledHelpers);
         m_sharedFolder = shared;
+        m_installed = true;
     }
 }
 
 QString ProgramLayout::SettingsFolder() const
 {
-    if (QFileInfo(m_programFolder).isWritable())
+    if (!m_installed)
         return m_programFolder;
     return WithSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
            + "vantrell/";

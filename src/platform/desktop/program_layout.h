@@ -19,13 +19,15 @@ public:
     const QString &HelperFolder() const { return m_helperFolder; }
     /// The help files with the start page, and the tour.
     const QString &SharedFolder() const { return m_sharedFolder; }
-    /// Beside the program while that can be written; else the user's own, which may not exist yet.
+    /// Beside the program in the build folder. Installed, the user's own, which may not exist yet,
+    /// since a prefix that the user can write, such as ~/.local, holds other programs too.
     QString SettingsFolder() const;
 
 private:
     QString m_programFolder;
     QString m_helperFolder;
     QString m_sharedFolder;
+    bool m_installed = false;
 };
 
 /// The folder of the running program's decoder and plug-in, with a closing separator.

@@ -19,8 +19,9 @@ TEST(ProgramLayout, InTheBuildFolderEverythingStandsBesideTheProgram)
     EXPECT_EQ(layout.SettingsFolder(), build.Path());
 }
 
-TEST(ProgramLayout, InstalledTheHelpersAndTheSharedFilesHaveFoldersOfTheirOwn)
+TEST(ProgramLayout, InstalledTheHelpersTheSharedFilesAndTheSettingsHaveFoldersOfTheirOwn)
 {
+    // Such as ~/.local, which the user can write.
     const ScratchFolder prefix;
     ASSERT_TRUE(QDir().mkpath(prefix.Path("bin")));
     ASSERT_TRUE(QDir().mkpath(prefix.Path("share/vantrell")));
@@ -28,6 +29,7 @@ TEST(ProgramLayout, InstalledTheHelpersAndTheSharedFilesHaveFoldersOfTheirOwn)
     EXPECT_EQ(layout.ProgramFolder(), prefix.Path("bin/"));
     EXPECT_EQ(layout.HelperFolder(), prefix.Path("lib/vantrell/"));
     EXPECT_EQ(layout.SharedFolder(), prefix.Path("share/vantrell/"));
+    EXPECT_EQ(layout.SettingsFolder(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/vantrell/");
 }
 
 } // namespace
