@@ -14,9 +14,9 @@
 #include "script/command_text_edit.h"
 #include "script/list_window.h"
 #include "script/preview.h"
+#include "script/template_list.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -136,8 +136,7 @@ QLayout *CommandEditor::MakeToolRow()
 
 QComboBox *CommandEditor::MakeTemplateList()
 {
-    auto *list = MakeNamed<QComboBox>("Combo1");
-    list->setPlaceholderText("Command");
+    auto *list = MakeNamed<TemplateList>("Combo1", "Command");
     for (const Template &row : Templates)
         list->addItem(row.Entry);
     connect(list, &QComboBox::activated, this, [this](int index) {

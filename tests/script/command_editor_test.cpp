@@ -9,6 +9,7 @@
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
@@ -70,6 +71,40 @@ TEST_F(Editor, OnlyOkWithAChangedScriptChangesTheProject)
     Press(window, "SSCommand1");
     EXPECT_EQ(project.Table().StartupMacro, "StartLoop 10\r\nEndLoop\r\n");
     EXPECT_TRUE(project.ProjectModified());
+}
+
+TEST_F(Editor, OnlyAnEntryChosenFromTheTemplateListInsertsIt)
+{
+    auto &templates = Find<QComboBox>(window, "Combo1");
+    text.SetText("");
+    window.show();
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent wheel({10, 10}, templates.mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&templates, &wheel);
+    }
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_G}) {
+        QTest::keyClick(&templates, key);
+        EXPECT_TRUE(templates.view()->isVisible());
+        templates.hidePopup();
+    }
+    EXPECT_EQ(text.Text(), "");
+
+    templates.showPopup();
+    templates.view()->setCurrentIndex(templates.model()->index(5, 0));
+    QTest::keyClick(templates.view(), Qt::Key_Return);
+    EXPECT_EQ(text.Text(), "Go 1\r\n");
+}
+
+// Drawn as an entry would be, not as a greyed-out hint.
+TEST_F(Editor, TheTemplateListReadsCommand)
+{
+    auto &templates = Find<QComboBox>(window, "Combo1");
+    window.show();
+    const QImage empty = templates.grab().toImage();
+    templates.addItem("Command");
+    templates.setCurrentIndex(templates.count() - 1);
+    EXPECT_EQ(templates.grab().toImage(), empty);
 }
 
 TEST_F(Editor, OpensTheStartOfAFileAndKeepsItsTextWhenThatFails)
