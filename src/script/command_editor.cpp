@@ -25,6 +25,7 @@ namespace vantrell {
 
 namespace {
 
+constexpr QSize ClientSize{5760, 4605};
 constexpr qsizetype LongestImport = 50000;
 
 struct Template
@@ -69,11 +70,10 @@ CommandEditor::CommandEditor(Project &project, MacroValues &values, Printer &pri
     setWindowTitle("Command");
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
     layout->setMenuBar(MakeMenuBar());
-    layout->addLayout(MakeToolRow());
-    layout->addWidget(m_editor);
-    layout->addLayout(MakeButtonRow());
-    FixFrame(*this, {5760, 4605 + ToTwips(layout->menuBar()->sizeHint().height())});
+    layout->addWidget(MakeClientArea());
+    FixFrame(*this, ClientSize + QSize(0, ToTwips(layout->menuBar()->sizeHint().height())));
 
     m_editor->SetText(project.Table().StartupMacro);
     m_editor->ColorMacroText();
@@ -115,28 +115,37 @@ QMenuBar *CommandEditor::MakeMenuBar()
     return menus;
 }
 
-QLayout *CommandEditor::MakeToolRow()
+// The controls have fixed places, in twips from the top left corner below the menus.
+QWidget *CommandEditor::MakeClientArea()
 {
-    constexpr int GroupGap = 12;
-    auto *row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->addWidget(MakeArtButton("SS1", "actions/new", "New", [this] { StartNew(); }));
-    row->addWidget(MakeArtButton("SS2", "actions/open", "Open", [this] { OpenTextFile(); }));
-    row->addSpacing(GroupGap);
-    row->addWidget(MakeArtButton("SS4", "actions/print", "Print", [this] { Print(); }));
-    row->addSpacing(GroupGap);
-    row->addWidget(MakeArtButton("SSCommand4", "actions/color_word", "Color Word",
-                                 [this] { m_editor->ColorMacroText(); }));
-    row->addWidget(
-        MakeArtButton("SSCommand2", "actions/preview", "Preview", [this] { Preview(); }));
-    row->addStretch();
-    row->addWidget(MakeTemplateList());
-    return row;
+    auto *area = new QWidget;
+    area->setFixedSize(ToPixels(ClientSize));
+    const auto place = [area](QWidget *control, const QRect &twips) {
+        control->setParent(area);
+        control->setGeometry(ToPixels(twips));
+    };
+    place(MakeArtButton("SS1", "actions/new", "New", [this] { StartNew(); }), {270, 120, 320, 320});
+    place(MakeArtButton("SS2", "actions/open", "Open", [this] { OpenTextFile(); }),
+          {600, 120, 320, 320});
+    place(MakeArtButton("SS4", "actions/print", "Print", [this] { Print(); }),
+          {1230, 120, 320, 320});
+    place(MakeArtButton("SSCommand4", "actions/color_word", "Color Word",
+                        [this] { m_editor->ColorMacroText(); }),
+          {1950, 120, 320, 320});
+    place(MakeArtButton("SSCommand2", "actions/preview", "Preview", [this] { Preview(); }),
+          {2310, 120, 320, 320});
+    QComboBox *templates = MakeTemplateList();
+    place(templates, {3510, 120, 2025, ToTwips(templates->sizeHint().height())});
+    place(m_editor, {120, 540, 5445, 3435});
+    place(MakeButton("SSCommand1", "OK", [this] { accept(); }), {840, 4110, 1500, 340});
+    place(MakeButton("SSCommand3", "Cancel", [this] { reject(); }), {3510, 4110, 1500, 340});
+    return area;
 }
 
 QComboBox *CommandEditor::MakeTemplateList()
 {
     auto *list = MakeNamed<TemplateList>("Combo1", "Command");
+    list->setFont(QFont("Arial", 9));
     for (const Template &row : Templates)
         list->addItem(row.Entry);
     connect(list, &QComboBox::activated, this, [this](int index) {
@@ -144,15 +153,6 @@ QComboBox *CommandEditor::MakeTemplateList()
         m_editor->ColorMacroText();
     });
     return list;
-}
-
-QLayout *CommandEditor::MakeButtonRow()
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(MakeButton("SSCommand1", "OK", [this] { accept(); }));
-    row->addWidget(MakeButton("SSCommand3", "Cancel", [this] { reject(); }));
-    return row;
 }
 
 void CommandEditor::EnableEditItems(const QMenuBar &menus)

@@ -31,9 +31,8 @@ signals:
 
 private:
     QMenuBar *MakeMenuBar();
-    QLayout *MakeToolRow();
+    QWidget *MakeClientArea();
     QComboBox *MakeTemplateList();
-    QLayout *MakeButtonRow();
     void EnableEditItems(const QMenuBar &menus);
 
     void StartNew();

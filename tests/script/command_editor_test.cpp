@@ -3,6 +3,7 @@
 #include "core/project.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/printer.h"
+#include "platform/desktop/twips.h"
 #include "script/command_text_edit.h"
 #include "support/controls.h"
 #include "support/modal_answers.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -71,6 +73,31 @@ TEST_F(Editor, OnlyOkWithAChangedScriptChangesTheProject)
     Press(window, "SSCommand1");
     EXPECT_EQ(project.Table().StartupMacro, "StartLoop 10\r\nEndLoop\r\n");
     EXPECT_TRUE(project.ProjectModified());
+}
+
+TEST_F(Editor, ControlsStandInTheirPlaces)
+{
+    struct Place
+    {
+        const char *Control;
+        QRect Twips;
+    };
+    const Place places[] = {
+        {"SS1", {270, 120, 320, 320}},          {"SS2", {600, 120, 320, 320}},
+        {"SS4", {1230, 120, 320, 320}},         {"SSCommand4", {1950, 120, 320, 320}},
+        {"SSCommand2", {2310, 120, 320, 320}},  {"Text1", {120, 540, 5445, 3435}},
+        {"SSCommand1", {840, 4110, 1500, 340}}, {"SSCommand3", {3510, 4110, 1500, 340}},
+    };
+    window.show();
+    const QPoint clientArea(0, window.findChild<QMenuBar *>()->height());
+    const auto placeOf = [&](const QWidget &control) {
+        return QRect(control.mapTo(&window, QPoint()) - clientArea, control.size());
+    };
+    for (const Place &place : places)
+        EXPECT_EQ(placeOf(Find(window, place.Control)), ToPixels(place.Twips)) << place.Control;
+    const QWidget &templates = Find(window, "Combo1");
+    EXPECT_EQ(placeOf(templates), ToPixels(QRect(3510, 120, 2025, ToTwips(templates.height()))));
+    EXPECT_EQ(window.size() - QSize(0, clientArea.y()), ToPixels(QSize(5760, 4605)));
 }
 
 TEST_F(Editor, OnlyAnEntryChosenFromTheTemplateListInsertsIt)
