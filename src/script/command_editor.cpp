@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 namespace vantrell {
 
 namespace {
@@ -185,15 +187,31 @@ void CommandEditor::Print()
     ReportOnFailure([this] { m_printer.PrintLines(m_editor->Text().split(CrLf)); });
 }
 
+void CommandEditor::done(int result)
+{
+    // A preview that is still going on belongs to the window that the user has closed.
+    m_preview.request_stop();
+    QDialog::done(result);
+}
+
 void CommandEditor::Preview()
 {
+    // Events run during a preview, and a second one would only change the variables under it.
+    if (m_preview.stop_possible())
+        return;
     if (m_editor->document()->isEmpty()) {
         ShowMessage("No command for preview.", MessageStyle::Exclamation, "Information");
         return;
     }
     if (const auto script = PrepareScript(m_editor->Text())) {
         setCursor(Qt::WaitCursor);
-        ShowList(PreviewScript(*script, m_values), m_values, m_printer);
+        m_preview = std::stop_source();
+        const QStringList lines =
+            PreviewScript(*script, m_values, LongestPreview, m_preview.get_token());
+        const bool closed =
+            std::exchange(m_preview, std::stop_source(std::nostopstate)).stop_requested();
+        if (!closed)
+            ShowList(lines, m_values, m_printer);
         unsetCursor();
     }
 }

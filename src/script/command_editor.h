@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <stop_token>
+
 class QComboBox;
 class QMenuBar;
 
@@ -22,6 +24,7 @@ public:
     CommandEditor(Project &project, MacroValues &values, Printer &printer);
 
     void accept() override;
+    void done(int result) override;
 
 signals:
     /// For a help file, named from the program's folder. A viewer that cannot start is not
@@ -46,6 +49,8 @@ private:
     CommandTextEdit *m_editor;
     QString m_textAtStart;
     QString m_lastFile;
+    /// Stoppable only while a preview runs.
+    std::stop_source m_preview{std::nostopstate};
 };
 
 } // namespace vantrell

@@ -1,6 +1,7 @@
 #include "script/preview.h"
 
 #include "core/number_text.h"
+#include "platform/desktop/waiting.h"
 
 namespace vantrell {
 
@@ -16,7 +17,9 @@ constexpr int MostMistakeBoxes = 5;
 class Listing : public Performer
 {
 public:
-    explicit Listing(Clock::duration mostWork) : m_workEnds(Clock::now() + mostWork) {}
+    Listing(Clock::duration mostWork, std::stop_token stop)
+        : m_workEnds(Clock::now() + mostWork), m_stop(std::move(stop))
+    {}
 
     const QStringList &Lines() const { return m_lines; }
     bool IsOutOfTime() const { return Clock::now() >= m_workEnds; }
@@ -31,10 +34,10 @@ public:
     {
         if (m_lines.size() > MostListedLines)
             Cap();
-        return !m_ended;
+        return !WasStopped();
     }
 
-    bool WasStopped() const override { return m_ended; }
+    bool WasStopped() const override { return m_ended || m_stop.stop_requested(); }
     void Note(const QString &line) override { m_lines.append(line); }
     void RunList(const QString &list) override { Note("-Run- Run number or file " + list); }
     void HideList(const QString &list) override { Note("-Hide- Hide " + list); }
@@ -67,15 +70,18 @@ private:
     int m_mistakes = 0;
     bool m_ended = false;
     Clock::time_point m_workEnds;
+    std::stop_token m_stop;
 };
 
 } // namespace
 
-QStringList PreviewScript(Script script, MacroValues &values, Clock::duration mostWork)
+QStringList PreviewScript(Script script, MacroValues &values, Clock::duration mostWork,
+                          const std::stop_token &stop)
 {
     ScriptRunner runner(std::move(script), values);
-    Listing listing(mostWork);
-    while (!runner.IsDone() && !listing.WasStopped()) {
+    Listing listing(mostWork, stop);
+    // Events run before each step, so that the windows are drawn during a long preview.
+    for (YieldToEvents(); !runner.IsDone() && !listing.WasStopped(); YieldToEvents()) {
         if (listing.IsOutOfTime())
             listing.Cap();
         else

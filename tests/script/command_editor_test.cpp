@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace vantrell {
 namespace {
@@ -170,6 +171,18 @@ TEST_F(Editor, PreviewListsAndPrintsAndOnlyItsOkClearsTheVariables)
     text.SetText("");
     answers.ExpectMessage("No command for preview.", MessageStyle::Exclamation, "Information");
     Press(window, "run_false");
+}
+
+// Events run during a preview: a second one waits for none, and closing the window ends it.
+TEST_F(Editor, APreviewEndsWithItsWindowAndRunsOneAtATime)
+{
+    text.SetText("1\nValue15=Value15+1\nGo 1");
+    QTimer::singleShot(0, &window, [this] {
+        Press(window, "SSCommand2");
+        Press(window, "SSCommand3");
+    });
+    Press(window, "run_false");
+    EXPECT_LT(values[15], 500);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/modal_answers.h"
 #include "support/printers.h"
 
+#include <QTimer>
+
 namespace vantrell {
 namespace {
 
@@ -61,6 +63,24 @@ TEST(Preview, ListsALongLoopInFull)
               QStringList({"-LOOP- Start to loop 100000 times", "-LOOP- 100000th Loop done.",
                            "-Run- Run number or file 1"}));
     EXPECT_EQ(Listing("StartLoop 3\nStartLoop 100000\nEndLoop\nEndLoop", 1h).size(), 8);
+}
+
+// So the windows are drawn during a long preview, and closing its window can end it.
+TEST(Preview, LetsEventsRunBeforeEachStepAndEndsWhenTheyStopIt)
+{
+    std::stop_source stop;
+    int passes = 0;
+    QTimer events;
+    QObject::connect(&events, &QTimer::timeout, [&] {
+        if (++passes == 100)
+            stop.request_stop();
+    });
+    events.start(0);
+    MacroValues values{};
+    const QStringList lines = PreviewScript(PrepareScript("StartLoop 1e300\r\nEndLoop").value(),
+                                            values, 10s, stop.get_token());
+    EXPECT_EQ(passes, 100);
+    EXPECT_EQ(lines.size(), 1);
 }
 
 TEST(Scripts, OverFiveHundredLinesAreRefused)
