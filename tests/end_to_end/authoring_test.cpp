@@ -34,7 +34,7 @@ protected:
     void WriteScript(const QString &script)
     {
         constexpr QPoint InText(100, 150);
-        constexpr QPoint OkButton(-135, -22);
+        constexpr QPoint OkButton(106, -22);
         m_user.Press("alt+r c");
         m_user.AwaitWindow("Command");
         m_user.Click(InText);
