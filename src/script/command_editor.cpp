@@ -122,25 +122,26 @@ QWidget *CommandEditor::MakeClientArea()
 {
     auto *area = new QWidget;
     area->setFixedSize(ToPixels(ClientSize));
-    const auto place = [area](QWidget *control, const QRect &twips) {
-        control->setParent(area);
-        control->setGeometry(ToPixels(twips));
-    };
-    place(MakeArtButton("SS1", "actions/new", "New", [this] { StartNew(); }), {270, 120, 320, 320});
-    place(MakeArtButton("SS2", "actions/open", "Open", [this] { OpenTextFile(); }),
-          {600, 120, 320, 320});
-    place(MakeArtButton("SS4", "actions/print", "Print", [this] { Print(); }),
-          {1230, 120, 320, 320});
-    place(MakeArtButton("SSCommand4", "actions/color_word", "Color Word",
-                        [this] { m_editor->ColorMacroText(); }),
-          {1950, 120, 320, 320});
-    place(MakeArtButton("SSCommand2", "actions/preview", "Preview", [this] { Preview(); }),
-          {2310, 120, 320, 320});
+    PlaceControl(*area, MakeArtButton("SS1", "actions/new", "New", [this] { StartNew(); }),
+                 {270, 120, 320, 320});
+    PlaceControl(*area, MakeArtButton("SS2", "actions/open", "Open", [this] { OpenTextFile(); }),
+                 {600, 120, 320, 320});
+    PlaceControl(*area, MakeArtButton("SS4", "actions/print", "Print", [this] { Print(); }),
+                 {1230, 120, 320, 320});
+    PlaceControl(*area,
+                 MakeArtButton("SSCommand4", "actions/color_word", "Color Word",
+                               [this] { m_editor->ColorMacroText(); }),
+                 {1950, 120, 320, 320});
+    PlaceControl(*area,
+                 MakeArtButton("SSCommand2", "actions/preview", "Preview", [this] { Preview(); }),
+                 {2310, 120, 320, 320});
     QComboBox *templates = MakeTemplateList();
-    place(templates, {3510, 120, 2025, ToTwips(templates->sizeHint().height())});
-    place(m_editor, {120, 540, 5445, 3435});
-    place(MakeButton("SSCommand1", "OK", [this] { accept(); }), {840, 4110, 1500, 340});
-    place(MakeButton("SSCommand3", "Cancel", [this] { reject(); }), {3510, 4110, 1500, 340});
+    PlaceControl(*area, templates, {3510, 120, 2025, ToTwips(templates->sizeHint().height())});
+    PlaceControl(*area, m_editor, {120, 540, 5445, 3435});
+    PlaceControl(*area, MakeButton("SSCommand1", "OK", [this] { accept(); }),
+                 {840, 4110, 1500, 340});
+    PlaceControl(*area, MakeButton("SSCommand3", "Cancel", [this] { reject(); }),
+                 {3510, 4110, 1500, 340});
     return area;
 }
 

@@ -4,10 +4,10 @@
 #include "core/error_box.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/printer.h"
+#include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
 
-#include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -18,15 +18,12 @@ namespace vantrell {
 
 namespace {
 
-QLayout *MakePrintRow(const QStringList &lines, Printer &printer)
+QToolButton *MakePrintButton(const QStringList &lines, Printer &printer)
 {
-    auto *row = new QHBoxLayout;
-    row->addWidget(MakeArtButton("Command2", "actions/print", "Print", [&lines, &printer] {
+    return MakeArtButton("Command2", "actions/print", "Print", [&lines, &printer] {
         if (printer.Choose())
             ReportOnFailure([&] { printer.PrintLines(lines); });
-    }));
-    row->addWidget(MakeLabel("Label2(0)", "Print"), 1);
-    return row;
+    });
 }
 
 } // namespace
@@ -41,11 +38,13 @@ void ShowList(const QStringList &lines, MacroValues &values, Printer &printer)
     list->addItems(lines);
     list->setTextElideMode(Qt::ElideNone);
     QPushButton *ok = MakeButton("Command1", "OK", [&window] { window.accept(); });
+    QLabel *caption = MakeLabel("Label2(0)", "Print");
 
-    auto *layout = new QVBoxLayout(&window);
-    layout->addLayout(MakePrintRow(lines, printer));
-    layout->addWidget(list);
-    layout->addWidget(ok, 0, Qt::AlignCenter);
+    // The controls have fixed places, in twips from the top left corner.
+    PlaceControl(window, MakePrintButton(lines, printer), {240, 30, 320, 320});
+    PlaceControl(window, caption, {QPoint(690, 90), ToTwips(caption->sizeHint())});
+    PlaceControl(window, list, {210, 420, 5145, 3660});
+    PlaceControl(window, ok, {1980, 4230, 1500, 340});
     ok->setDefault(true);
     list->setFocus();
     FixFrame(window, {5580, 4725});

@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <span>
+
 namespace vantrell {
 namespace {
 
@@ -76,29 +78,49 @@ TEST_F(Editor, OnlyOkWithAChangedScriptChangesTheProject)
     EXPECT_TRUE(project.ProjectModified());
 }
 
-TEST_F(Editor, ControlsStandInTheirPlaces)
+struct Place
 {
-    struct Place
-    {
-        const char *Control;
-        QRect Twips;
-    };
-    const Place places[] = {
-        {"SS1", {270, 120, 320, 320}},          {"SS2", {600, 120, 320, 320}},
-        {"SS4", {1230, 120, 320, 320}},         {"SSCommand4", {1950, 120, 320, 320}},
-        {"SSCommand2", {2310, 120, 320, 320}},  {"Text1", {120, 540, 5445, 3435}},
-        {"SSCommand1", {840, 4110, 1500, 340}}, {"SSCommand3", {3510, 4110, 1500, 340}},
-    };
+    const char *Control;
+    QRect Twips;
+};
+
+// The client area begins at `corner` of the window, and is `size` large.
+void ExpectPlaces(const QWidget &window, QPoint corner, QSize size, std::span<const Place> places)
+{
+    for (const Place &place : places) {
+        const QWidget &control = Find(window, place.Control);
+        EXPECT_EQ(QRect(control.mapTo(&window, QPoint()) - corner, control.size()),
+                  ToPixels(place.Twips))
+            << place.Control;
+    }
+    EXPECT_EQ(window.size() - QSize(0, corner.y()), ToPixels(size));
+}
+
+TEST_F(Editor, ItAndItsListHaveTheirControlsInTheirPlaces)
+{
     window.show();
-    const QPoint clientArea(0, window.findChild<QMenuBar *>()->height());
-    const auto placeOf = [&](const QWidget &control) {
-        return QRect(control.mapTo(&window, QPoint()) - clientArea, control.size());
+    const int comboHeight = ToTwips(Find(window, "Combo1").height());
+    const Place places[] = {
+        {"SS1", {270, 120, 320, 320}},           {"SS2", {600, 120, 320, 320}},
+        {"SS4", {1230, 120, 320, 320}},          {"SSCommand4", {1950, 120, 320, 320}},
+        {"SSCommand2", {2310, 120, 320, 320}},   {"Combo1", {3510, 120, 2025, comboHeight}},
+        {"Text1", {120, 540, 5445, 3435}},       {"SSCommand1", {840, 4110, 1500, 340}},
+        {"SSCommand3", {3510, 4110, 1500, 340}},
     };
-    for (const Place &place : places)
-        EXPECT_EQ(placeOf(Find(window, place.Control)), ToPixels(place.Twips)) << place.Control;
-    const QWidget &templates = Find(window, "Combo1");
-    EXPECT_EQ(placeOf(templates), ToPixels(QRect(3510, 120, 2025, ToTwips(templates.height()))));
-    EXPECT_EQ(window.size() - QSize(0, clientArea.y()), ToPixels(QSize(5760, 4605)));
+    ExpectPlaces(window, {0, window.findChild<QMenuBar *>()->height()}, {5760, 4605}, places);
+
+    answers.ExpectWindow("listt", [](QDialog &list) {
+        const QWidget &label = Find(list, "Label2(0)");
+        const Place listPlaces[] = {
+            {"Command2", {240, 30, 320, 320}},
+            {"Label2(0)", {QPoint(690, 90), ToTwips(label.sizeHint())}},
+            {"List1", {210, 420, 5145, 3660}},
+            {"Command1", {1980, 4230, 1500, 340}},
+        };
+        ExpectPlaces(list, {}, {5580, 4725}, listPlaces);
+        list.close();
+    });
+    Press(window, "run_false");
 }
 
 TEST_F(Editor, OnlyAnEntryChosenFromTheTemplateListInsertsIt)

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/deferred_icon.h"
 #include "platform/desktop/files.h"
+#include "platform/desktop/twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,6 +55,12 @@ void UseProgramStyle()
 QString IndexedName(const QString &name, int index)
 {
     return name + '(' + QString::number(index) + ')';
+}
+
+void PlaceControl(QWidget &window, QWidget *control, const QRect &twips)
+{
+    control->setParent(&window);
+    control->setGeometry(ToPixels(twips));
 }
 
 QLabel *MakeLabel(const QString &name, const QString &text)

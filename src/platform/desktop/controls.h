@@ -7,6 +7,8 @@
 
 class QLabel;
 class QPushButton;
+class QRect;
+class QWidget;
 
 namespace vantrell {
 
@@ -24,6 +26,9 @@ Control *MakeNamed(const QString &name, Arguments &&...arguments)
 
 /// The id of one of a row of controls: "Text3(37)".
 QString IndexedName(const QString &name, int index);
+
+/// Puts a control on a window, or on a part of one, at a place given in twips.
+void PlaceControl(QWidget &window, QWidget *control, const QRect &twips);
 
 /// A label that shows its text literally, with any kind of line break.
 QLabel *MakeLabel(const QString &name, const QString &text);
