@@ -80,11 +80,12 @@ TEST_F(Bundling, ListsEachFileOnceWithTheCompanionsThatItHas)
                            At("pages.hpt"), At("back.bmp"), At("bare.hpt"), At("short.hpt")}));
 }
 
-TEST_F(Bundling, ACopyReplacesAStrangerButNoFileOfTheShow)
+TEST_F(Bundling, ACopyKeepsItsNameAndReplacesAStrangerButNoFileOfTheShow)
 {
-    Make("to/MOON.bmp");
-    const QStringList files{Make("a/sun.bmp"), Make("b/SUN.bmp"), Make("a/star.bmp"),
-                            Make("to/STAR.BMP"), Make("a/moon.bmp")};
+    Make("to/moon.bmp");
+    Make("to/Dawn.jpg");
+    const QStringList files{Make("a/sun.bmp"), Make("b/sun.bmp"), Make("a/star.bmp"),
+                            Make("to/star.bmp"), Make("a/moon.bmp"), Make("a/dawn.jpg")};
     Link(files);
     Bundle bundle(m_project);
     const auto copy = [&](int row) { return bundle.Gather(files[row], At("to/"), Transfer::Copy); };
@@ -94,19 +95,23 @@ TEST_F(Bundling, ACopyReplacesAStrangerButNoFileOfTheShow)
     EXPECT_THROW(copy(2), Failure);
     EXPECT_EQ(copy(3), AlreadyThere);
     EXPECT_EQ(copy(4), Transferred);
+    EXPECT_EQ(copy(5), Transferred);
     EXPECT_EQ(copy(0), Transferred);
     bundle.Repoint();
 
-    EXPECT_EQ(Links(),
-              (QStringList{At("to/Sun.bmp"), files[1], files[2], files[3], At("to/MOON.bmp")}));
+    EXPECT_EQ(Links(), (QStringList{At("to/sun.bmp"), files[1], files[2], files[3],
+                                    At("to/moon.bmp"), At("to/dawn.jpg")}));
     for (int row = 0; row < files.size(); ++row)
         EXPECT_EQ(At(ReadTextFile(Links()[row])), files[row]);
-    EXPECT_EQ(QDir(At("to")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(ReadFile(At("to/Dawn.jpg")), "to/Dawn.jpg");
+    QStringList arrived = QDir(At("to")).entryList(QDir::Files | QDir::Hidden);
+    arrived.sort();
+    EXPECT_EQ(arrived, (QStringList{"Dawn.jpg", "dawn.jpg", "moon.bmp", "star.bmp", "sun.bmp"}));
 }
 
 TEST_F(Bundling, WhatCannotMoveKeepsItsLinkAndItsSideFile)
 {
-    Make("to/SHOW.SHW");
+    Make("to/show.shw");
     Make("to/intro.rtf");
     Make("intro.log");
     const QStringList links{Make("intro.rtf"), MakeFolder("tables") + ".dat"};
@@ -132,18 +137,18 @@ TEST_F(Bundling, AMoveRepointsEverySpellingAndPinsTheBareNamesThatStayOrAreMissi
     QFile::link(Make("sun.bmp"), At("alias.bmp"));
     Link({"SUN.BMP", At("sun.bmp"), "alias.bmp", Make("sales.mdb") + ".dat", "stays.bmp",
           "gone\\sun.bmp", "C:\\MEDIA\\sun.bmp"});
-    WriteProject(m_project, At("show.shw"));
+    WriteProject(m_project, At("Übersicht Nr. 1.shw"));
 
     Bundle bundle(m_project);
     for (const QString &path : bundle.InGatheringOrder(bundle.Paths().first(4)))
         EXPECT_EQ(bundle.Gather(path, MakeFolder("to"), Transfer::Move), Transferred) << path;
     bundle.Repoint();
 
-    EXPECT_EQ(Links(), (QStringList{At("to/Sun.bmp"), At("to/Sun.bmp"), At("to/Alias.bmp"),
-                                    At("to/Sales.mdb.dat"), At("stays.bmp"), At("gone\\sun.bmp"),
+    EXPECT_EQ(Links(), (QStringList{At("to/sun.bmp"), At("to/sun.bmp"), At("to/alias.bmp"),
+                                    At("to/sales.mdb.dat"), At("stays.bmp"), At("gone\\sun.bmp"),
                                     "C:\\MEDIA\\sun.bmp"}));
-    EXPECT_EQ(ReadFile(At("to/Alias.bmp")), "sun.bmp");
-    EXPECT_EQ(m_project.Path(), At("to/Show.shw"));
+    EXPECT_EQ(ReadFile(At("to/alias.bmp")), "sun.bmp");
+    EXPECT_EQ(m_project.Path(), At("to/Übersicht Nr. 1.shw"));
     EXPECT_EQ(QDir::currentPath(), At("to"));
     EXPECT_TRUE(m_project.ProjectModified());
 }
@@ -198,7 +203,7 @@ TEST_F(Bundling, TheWizardCopiesWhatIsListedAndGoesOnAfterEachProblem)
     Press(*wizard, "Command1");
 
     EXPECT_FALSE(wizard->isVisible());
-    EXPECT_EQ(QDir(At("to")).entryList(QDir::Files), (QStringList{"Last.txt", "Sun.bmp"}));
+    EXPECT_EQ(QDir(At("to")).entryList(QDir::Files), (QStringList{"last.txt", "sun.bmp"}));
     EXPECT_EQ(Links(), links);
 }
 
@@ -223,8 +228,8 @@ TEST_F(Bundling, GoingBackAfterAMoveLosesNeitherFilesNorUnsavedWork)
     moveTo("right", "Total 0 files had been moved.");
     Press(*wizard, "Command1");
 
-    EXPECT_EQ(Links(), (QStringList{At("right/Sun.bmp"), At("right/Unsaved.txt")}));
-    EXPECT_EQ(m_project.Path(), At("right/Show.shw"));
+    EXPECT_EQ(Links(), (QStringList{At("right/sun.bmp"), At("right/unsaved.txt")}));
+    EXPECT_EQ(m_project.Path(), At("right/show.shw"));
     EXPECT_TRUE(m_project.ProjectModified());
 }
 

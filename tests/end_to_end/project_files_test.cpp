@@ -14,7 +14,7 @@ namespace {
 TEST_F(Journey, ABundledShowNeedsNoneOfItsOldFiles)
 {
     const QRect place({400, 300}, PictureSize);
-    WriteShow(OnePicture(WritePicture("scattered/Red.bmp", Red), place));
+    WriteShow(OnePicture(WritePicture("scattered/dawn RED.bmp", Red), place));
     const QString bundle = m_user.Home().Path("bundle");
     QDir().mkdir(bundle);
 
@@ -23,7 +23,8 @@ TEST_F(Journey, ABundledShowNeedsNoneOfItsOldFiles)
     m_user.Press("ctrl+s");
     Exit();
 
-    EXPECT_EQ(TableIn(bundle + "/show.shw").Numbers[1].File, bundle + "/Red.bmp");
+    EXPECT_EQ(QDir(bundle).entryList(QDir::Files), (QStringList{"dawn RED.bmp", "show.shw"}));
+    EXPECT_EQ(TableIn(bundle + "/show.shw").Numbers[1].File, bundle + "/dawn RED.bmp");
     ASSERT_TRUE(QDir(m_user.Home().Path("scattered")).removeRecursively());
     m_user.Start({"bundle/show.shw"});
     m_user.AwaitColor(Red, place);

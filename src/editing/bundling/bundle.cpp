@@ -3,7 +3,6 @@
 #include "core/project.h"
 #include "core/pseudo_files.h"
 #include "core/side_file.h"
-#include "core/text_functions.h"
 #include "platform/desktop/failure.h"
 #include "platform/desktop/file_transfer.h"
 #include "platform/desktop/paths.h"
@@ -15,16 +14,6 @@
 namespace vantrell {
 
 namespace {
-
-// Lookups ignore letter case, so a name that differs only in that is the same name.
-QString TargetFor(const QString &source, const QString &folder)
-{
-    const QString sameSpelling = folder + FileNameOf(source);
-    if (IsSameFile(source, sameSpelling))
-        return sameSpelling;
-    const QString titled = folder + FileTitleOf(source);
-    return FindFile(titled).value_or(titled);
-}
 
 bool IsSideFileOf(const QString &path, const QString &document)
 {
@@ -66,7 +55,8 @@ Bundle::Outcome Bundle::Gather(const QString &path, const QString &folder, Trans
         entry.Source = QDir::current().absoluteFilePath(*found);
     }
 
-    const QString target = TargetFor(entry.Source, folder);
+    // Pages and programs name the file too, so it keeps its name to the letter.
+    const QString target = folder + FileNameOf(entry.Source);
     const bool alreadyThere = QFileInfo(target).isFile() && IsSameFile(entry.Source, target);
     if (!alreadyThere) {
         entry.Failed = true;
@@ -113,7 +103,8 @@ void Bundle::RefuseWhatMustStay(const Entry &entry, const QString &target) const
     for (const Entry &other : m_entries) {
         if (&other == &entry)
             continue;
-        if (taken && (other.Arrival == target || IsSameFile(other.Source, target)))
+        // A folder that ignores letter case may already hold the target under another spelling.
+        if (taken && (IsSameFile(other.Arrival, target) || IsSameFile(other.Source, target)))
             throw Failure("Another file of the show has the same name: " + entry.Path);
         if (other.Failed && IsSideFileOf(entry.Path, other.Path))
             throw Failure("A side file stays with its document: " + entry.Path);
