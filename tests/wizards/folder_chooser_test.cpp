@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace vantrell {
@@ -60,6 +61,59 @@ TEST(FolderChooser, ReadsAFolderAgainEachTimeItIsOpened)
 
     EXPECT_EQ(listed(), "A b c");
     EXPECT_EQ(chooser.Folder(), folder.Path("b/chosen/"));
+}
+
+TEST(FolderChooser, AFolderThatHadNoSubfoldersOpensOnceItHasOne)
+{
+    const ScratchFolder folder;
+    FolderChooser chooser("Drive1", "Dir1");
+    auto &tree = Find<QTreeWidget>(chooser, "Dir1");
+    const auto arrowClick = [&tree](QTreeWidgetItem *item) {
+        const QRect place = tree.visualItemRect(item);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          {place.left() - tree.indentation() / 2, place.center().y()});
+    };
+    const auto doubleClick = [&tree](QTreeWidgetItem *item) {
+        // As from a mouse, the second press follows a whole click.
+        const QPoint at = tree.visualItemRect(item).center();
+        QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+    };
+    const auto rightKey = [&tree](QTreeWidgetItem *item) {
+        tree.setCurrentItem(item);
+        QTest::keyClick(&tree, Qt::Key_Right);
+    };
+    const auto parentClosedAndOpened = [&](QTreeWidgetItem *item) {
+        tree.setCurrentItem(item->parent());
+        QTest::keyClick(&tree, Qt::Key_Left);
+        QTest::keyClick(&tree, Qt::Key_Right);
+        arrowClick(item);
+    };
+    const std::pair<const char *, std::function<void(QTreeWidgetItem *)>> ways[] = {
+        {"a double click", doubleClick},
+        {"the Right key", rightKey},
+        {"closing and opening its parent", parentClosedAndOpened},
+    };
+
+    for (const auto &[way, open] : ways) {
+        SCOPED_TRACE(way);
+        const QString path = folder.Path(way);
+        folder.Write(QString(way) + "/picture.bmp");
+        chooser.SetFolder(folder.Path());
+        chooser.show();
+        QTreeWidgetItem *item = tree.currentItem()->child(0);
+        ASSERT_EQ(item->text(0), way);
+
+        arrowClick(item);
+        ASSERT_EQ(item->childCount(), 0);
+        folder.Write(QString(way) + "/new/picture.bmp");
+        open(item);
+
+        EXPECT_TRUE(item->isExpanded());
+        EXPECT_EQ(item->childCount() == 1 ? item->child(0)->text(0) : "", "new");
+        QDir(path).removeRecursively();
+    }
 }
 
 } // namespace vantrell

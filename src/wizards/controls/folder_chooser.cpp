@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -43,6 +44,13 @@ int RowOf(const QTreeWidgetItem &item, const QString &name)
     return -1;
 }
 
+// A folder that had no subfolders may have some by now.
+void OfferToOpen(QTreeWidgetItem *item)
+{
+    if (item && item->childCount() == 0)
+        item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
 // Each opening shows what is on disk now. The folders that are still there stay as they were,
 // with what is open in them, so that the chosen folder is not lost.
 void ListSubfolders(QTreeWidgetItem *item)
@@ -50,6 +58,8 @@ void ListSubfolders(QTreeWidgetItem *item)
     for (int row = item->childCount() - 1; row >= 0; --row) {
         if (!QFileInfo(PathOf(*item->child(row))).isDir())
             delete item->takeChild(row);
+        else
+            OfferToOpen(item->child(row));
     }
     const QString folder = PathOf(*item);
     int row = 0;
@@ -64,6 +74,9 @@ void ListSubfolders(QTreeWidgetItem *item)
         item->insertChild(row++, MakeFolderItem(name, folder + name));
     }
     item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    // Left open, it could not be opened again to be read anew.
+    if (item->childCount() == 0)
+        item->setExpanded(false);
 }
 
 QTreeWidgetItem *OpenSubfolder(QTreeWidgetItem *item, const QString &name)
@@ -73,6 +86,7 @@ QTreeWidgetItem *OpenSubfolder(QTreeWidgetItem *item, const QString &name)
         return item->child(row);
     // A hidden folder is listed only when the way leads through it.
     item->insertChild(0, MakeFolderItem(name, PathOf(*item) + name));
+    item->setExpanded(true);
     return item->child(0);
 }
 
@@ -109,6 +123,9 @@ FolderChooser::FolderChooser(const QString &driveListName, const QString &folder
 
     connect(m_drives, &QComboBox::currentIndexChanged, this, &FolderChooser::OpenDrive);
     connect(m_folders, &QTreeWidget::itemExpanded, this, ListSubfolders);
+    // Qt emits this before it decides whether the item can be opened.
+    connect(m_folders, &QTreeWidget::itemDoubleClicked, this, OfferToOpen);
+    m_folders->installEventFilter(this);
     connect(m_folders, &QTreeWidget::currentItemChanged, this, &FolderChooser::TakeFolder);
     SetFolder(QDir::rootPath());
     SetFolder(QDir::currentPath());
@@ -128,6 +145,14 @@ void FolderChooser::showEvent(QShowEvent *event)
     m_folders->scrollToItem(m_folders->currentItem(), QAbstractItemView::PositionAtCenter);
     // Qt centres it sideways too, which would cut the beginnings off the names.
     m_folders->horizontalScrollBar()->setValue(0);
+}
+
+bool FolderChooser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_folders && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Right)
+        OfferToOpen(m_folders->currentItem());
+    return QWidget::eventFilter(watched, event);
 }
 
 void FolderChooser::OpenDrive(int index)
