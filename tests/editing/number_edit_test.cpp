@@ -213,6 +213,30 @@ TEST_F(NumberEditTest, StoresPagesAndTotalsWithinTheirRange)
     EXPECT_EQ(m_table.VideoPageCount, 0);
 }
 
+TEST_F(NumberEditTest, ThePageNoticeComparesTheValueAsTypedWithTheTotal)
+{
+    struct Typing
+    {
+        const char *Text;
+        bool Notice;
+        int Page;
+    };
+    constexpr Typing Typings[] = {{"4.6", false, 5}, {"5", false, 5}, {"5.4", true, 5},
+                                  {"5.5", true, 6}};
+
+    Open({"a.txt"});
+    for (const Typing &typing : Typings) {
+        if (typing.Notice) {
+            m_answers.ExpectMessage("Change to the last text number.", MessageStyle::Information,
+                                    "Information");
+        }
+        TypeInto("Text3", typing.Text);
+        ASSERT_TRUE(m_answers.AllCame()) << typing.Text;
+        EXPECT_EQ(m_table.Numbers[1].Page, typing.Page) << typing.Text;
+        EXPECT_EQ(m_table.TextPageCount, std::max(5, typing.Page)) << typing.Text;
+    }
+}
+
 TEST_F(NumberEditTest, ChecksEveryLinkedFileByItsEndingAlone)
 {
     const ScratchFolder folder;

@@ -143,9 +143,10 @@ void PageFields::TakeBackImpossiblePage(const Row &row)
 
 void PageFields::RaiseTotal(const Row &row)
 {
-    const int page = m_table.Numbers[m_list.SelectedNumber()].Page;
-    if (page <= m_table.PageCount(row.Info->Family))
+    // The value as typed, not the page that it rounds to, is what is compared.
+    if (NumericValue(row.Page->text()) <= m_table.PageCount(row.Info->Family))
         return;
+    const int page = m_table.Numbers[m_list.SelectedNumber()].Page;
     ShowMessage(row.Info->Notice, MessageStyle::Information, "Information");
     m_table.PageCount(row.Info->Family) = page;
     ShowTotal(row);
