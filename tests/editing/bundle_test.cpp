@@ -84,7 +84,7 @@ TEST_F(Bundling, ACopyKeepsItsNameAndReplacesAStrangerButNoFileOfTheShow)
 {
     Make("to/moon.bmp");
     Make("to/Dawn.jpg");
-    const QStringList files{Make("a/sun.bmp"), Make("b/sun.bmp"), Make("a/star.bmp"),
+    const QStringList files{Make("a/sun.bmp"),   Make("b/sun.bmp"),  Make("a/star.bmp"),
                             Make("to/star.bmp"), Make("a/moon.bmp"), Make("a/dawn.jpg")};
     Link(files);
     Bundle bundle(m_project);

@@ -1,12 +1,15 @@
 #include "editing/number_edit/number_edit.h"
 
 #include "core/project.h"
+#include "platform/desktop/controls.h"
+#include "platform/desktop/twips.h"
 #include "support/controls.h"
 #include "support/modal_answers.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -213,6 +216,49 @@ TEST_F(NumberEditTest, StoresPagesAndTotalsWithinTheirRange)
     EXPECT_EQ(m_table.VideoPageCount, 0);
 }
 
+TEST_F(NumberEditTest, EveryControlStandsWhereItBelongs)
+{
+    // In twips, inside the frame for those of the frame; -1 where the place is free.
+    struct Place
+    {
+        const char *Name;
+        int Left, Top, Width, Height;
+    };
+    constexpr Place Places[] = {
+        {"List1", 120, 510, 4365, 3180},     {"SS2(1)", 150, 90, 320, 320},
+        {"SS2(2)", 1620, 90, 320, 320},      {"SS2(3)", 3150, 90, 320, 320},
+        {"SS2(4)", 4860, 90, 320, 320},      {"Label3(0)", 570, 120, -1, -1},
+        {"Label3(1)", 2040, 120, -1, -1},    {"Label3(2)", 3540, 120, -1, -1},
+        {"Label3(3)", 5280, 120, -1, -1},    {"Frame1", 4650, 510, 2205, 2505},
+        {"Label1(0)", 675, 420, -1, -1},     {"Label1(4)", 1395, 420, -1, -1},
+        {"Label1(1)", -1, 840, -1, -1},      {"Label1(2)", -1, 1290, -1, -1},
+        {"Label1(3)", -1, 1740, -1, -1},     {"Text3", 825, 750, 495, -1},
+        {"Text4", 825, 1200, 495, -1},       {"Text5", 825, 1695, 495, -1},
+        {"Text6(0)", 1500, 750, -1, -1},     {"Text6(1)", 1500, 1200, -1, -1},
+        {"Text6(2)", 1500, 1695, -1, -1},    {"Label3(4)", 4620, 3030, 2445, 810},
+        {"Command1", 2820, 4050, 1500, 340},
+    };
+
+    Open({"a.txt"});
+    EXPECT_EQ(m_window->size(), ToPixels(QSize(7020, 4710)));
+    for (const Place &place : Places) {
+        const QRect geometry = Find(*m_window, place.Name).geometry();
+        const auto expect = [&](int actual, int twips, const char *what) {
+            if (twips >= 0) {
+                EXPECT_EQ(actual, ToPixels(twips)) << what << " of " << place.Name;
+            }
+        };
+        expect(geometry.left(), place.Left, "left");
+        expect(geometry.top(), place.Top, "top");
+        expect(geometry.width(), place.Width, "width");
+        expect(geometry.height(), place.Height, "height");
+    }
+    for (int index = 0; index < 4; ++index) {
+        const auto &caption = Find<QLabel>(*m_window, IndexedName("Label3", index));
+        EXPECT_LE(caption.sizeHint().width(), caption.width()) << caption.text().toStdString();
+    }
+}
+
 TEST_F(NumberEditTest, ThePageNoticeComparesTheValueAsTypedWithTheTotal)
 {
     struct Typing
@@ -221,8 +267,8 @@ TEST_F(NumberEditTest, ThePageNoticeComparesTheValueAsTypedWithTheTotal)
         bool Notice;
         int Page;
     };
-    constexpr Typing Typings[] = {{"4.6", false, 5}, {"5", false, 5}, {"5.4", true, 5},
-                                  {"5.5", true, 6}};
+    constexpr Typing Typings[] = {
+        {"4.6", false, 5}, {"5", false, 5}, {"5.4", true, 5}, {"5.5", true, 6}};
 
     Open({"a.txt"});
     for (const Typing &typing : Typings) {

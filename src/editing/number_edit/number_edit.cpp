@@ -12,11 +12,11 @@
 #include "platform/desktop/windows.h"
 #include "wizards/number_appender.h"
 
-#include <QBoxLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <iterator>
 
 namespace vantrell {
 
@@ -44,13 +44,15 @@ NumberEdit::NumberEdit(Project &project)
     setObjectName("Proper2");
     setWindowTitle("Number Edit");
 
-    auto *grid = new QGridLayout(this);
-    grid->addLayout(MakeToolRow(), 0, 0, 1, 2);
-    grid->addWidget(m_list, 1, 0);
-    grid->addLayout(MakePageColumn(), 1, 1);
-    grid->addWidget(MakeButton("Command1", "OK", [this] { accept(); }), 2, 0, 1, 2,
-                    Qt::AlignHCenter);
-    grid->setColumnStretch(0, 1);
+    PlaceTools();
+    PlaceAt(*m_list, *this, {120, 510, 4365, 3180});
+    PlaceAt(*m_pages, *this, {4650, 510, 2205, 2505});
+    QLabel *note = MakeLabel(
+        "Label3(4)", "Pages with same number will be displayed after prior page is erased.");
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceAt(*note, *this, {4620, 3030, 2445, 810});
+    PlaceAt(*MakeButton("Command1", "OK", [this] { accept(); }), *this, {2820, 4050, 1500, 340});
     FixClientSize(*this, ClientSize);
     CenterOnScreen(*this);
 
@@ -71,45 +73,42 @@ void NumberEdit::done(int result)
     QDialog::done(result);
 }
 
-QLayout *NumberEdit::MakeToolRow()
+void NumberEdit::PlaceTools()
 {
     struct Tool
     {
         const char *Art;
         const char *ToolTip;
         const char *Caption;
+        int Left;
+        int CaptionLeft;
         void (NumberEdit::*Command)();
     };
     static constexpr Tool Tools[] = {
-        {"actions/insert", "Insert", "Insert number", &NumberEdit::Insert},
-        {"actions/delete", "Delete", "Delete number", &NumberEdit::Delete},
-        {"actions/change_path", "Change", "Change file path", &NumberEdit::ChangePath},
-        {"actions/check", "Check", "Check file path", &NumberEdit::CheckPaths},
+        {"actions/insert", "Insert", "Insert number", 150, 570, &NumberEdit::Insert},
+        {"actions/delete", "Delete", "Delete number", 1620, 2040, &NumberEdit::Delete},
+        {"actions/change_path", "Change", "Change file path", 3150, 3540, &NumberEdit::ChangePath},
+        {"actions/check", "Check", "Check file path", 4860, 5280, &NumberEdit::CheckPaths},
     };
+    constexpr int ButtonSize = 320;
 
-    auto *row = new QHBoxLayout;
+    // The captions are smaller than the other text, to fit between the buttons.
+    QFont captionFont = font();
+    captionFont.setPointSizeF(8.25);
     for (int index = 0; const Tool &tool : Tools) {
-        row->addWidget(MakeArtButton(IndexedName("SS2", index + 1), tool.Art, tool.ToolTip,
-                                     [this, command = tool.Command] {
-                                         setCursor(Qt::WaitCursor);
-                                         (this->*command)();
-                                         unsetCursor();
-                                     }));
-        row->addWidget(MakeLabel(IndexedName("Label3", index++), tool.Caption), 1);
+        PlaceAt(*MakeArtButton(IndexedName("SS2", index + 1), tool.Art, tool.ToolTip,
+                               [this, command = tool.Command] {
+                                   setCursor(Qt::WaitCursor);
+                                   (this->*command)();
+                                   unsetCursor();
+                               }),
+                *this, {tool.Left, 90, ButtonSize, ButtonSize});
+        const int nextLeft =
+            index + 1 < int(std::size(Tools)) ? Tools[index + 1].Left : ClientSize.width();
+        QLabel *caption = MakeLabel(IndexedName("Label3", index++), tool.Caption);
+        caption->setFont(captionFont);
+        PlaceAt(*caption, *this, {tool.CaptionLeft, 120, nextLeft - tool.CaptionLeft, 240});
     }
-    return row;
-}
-
-QLayout *NumberEdit::MakePageColumn()
-{
-    QLabel *note = MakeLabel(
-        "Label3(4)", "Pages with same number will be displayed after prior page is erased.");
-    note->setWordWrap(true);
-    auto *column = new QVBoxLayout;
-    column->addWidget(m_pages);
-    column->addWidget(note);
-    column->addStretch();
-    return column;
 }
 
 void NumberEdit::Move(int from, int to)

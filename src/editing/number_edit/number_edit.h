@@ -21,8 +21,7 @@ public:
     void done(int result) override;
 
 private:
-    QLayout *MakeToolRow();
-    QLayout *MakePageColumn();
+    void PlaceTools();
 
     void Move(int from, int to);
     void Insert();

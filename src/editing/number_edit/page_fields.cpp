@@ -4,10 +4,10 @@
 #include "editing/number_edit/path_list.h"
 #include "platform/desktop/controls.h"
 #include "platform/desktop/message_box.h"
+#include "platform/desktop/twips.h"
 #include "wizards/controls/fields.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 
 #include <optional>
@@ -20,13 +20,16 @@ struct PageFields::FamilyInfo
     const char *Heading;
     const char *FieldName;
     const char *Notice;
+    int FieldTop;
+    int HeadingTop;
 };
 
 namespace {
 
+constexpr int HeadingHeight = 255;
+
 NumberField *MakePageField(const QString &name)
 {
-    constexpr int Width = 48;
     auto *field = MakeNamed<NumberField>(name);
     QFont bold = field->font();
     bold.setBold(true);
@@ -35,10 +38,6 @@ NumberField *MakePageField(const QString &name)
     colors.setColor(QPalette::Base, QColor(248, 249, 219));
     colors.setColor(QPalette::Text, Qt::black);
     field->setPalette(colors);
-    field->setFixedWidth(Width);
-    QSizePolicy policy = field->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    field->setSizePolicy(policy);
     return field;
 }
 
@@ -56,16 +55,15 @@ PageFields::PageFields(NumberTable &table, const PathList &list)
     : QGroupBox("Page to show"), m_table(table), m_list(list)
 {
     static constexpr FamilyInfo Families[] = {
-        {PageFamily::Text, "Text", "Text3", "Change to the last text number."},
-        {PageFamily::Image, "Image", "Text4", "Change to the last image number ."},
-        {PageFamily::Video, "Video", "Text5", "Change to the last MPEG number."},
+        {PageFamily::Text, "Text", "Text3", "Change to the last text number.", 750, 840},
+        {PageFamily::Image, "Image", "Text4", "Change to the last image number .", 1200, 1290},
+        {PageFamily::Video, "Video", "Text5", "Change to the last MPEG number.", 1695, 1740},
     };
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(MakeLabel("Label1(0)", "Current"), 0, 1);
-    grid->addWidget(MakeLabel("Label1(4)", "/ Entire"), 0, 2);
+    PlaceAt(*MakeLabel("Label1(0)", "Current"), *this, {675, 420, 720, HeadingHeight});
+    PlaceAt(*MakeLabel("Label1(4)", "/ Entire"), *this, {1395, 420, 780, HeadingHeight});
     for (const FamilyInfo &family : Families)
-        AddRow(*grid, family);
+        AddRow(family);
     // Whichever page field shows comes before the totals.
     for (std::size_t index = 1; index < m_rows.size(); ++index)
         setTabOrder(m_rows[index - 1].Page, m_rows[index].Page);
@@ -94,15 +92,17 @@ bool PageFields::eventFilter(QObject *watched, QEvent *event)
     return QGroupBox::eventFilter(watched, event);
 }
 
-void PageFields::AddRow(QGridLayout &grid, const FamilyInfo &family)
+void PageFields::AddRow(const FamilyInfo &family)
 {
+    constexpr int FieldWidth = 495;
     const int index = int(m_rows.size());
     const Row row{&family, MakeLabel(IndexedName("Label1", index + 1), family.Heading),
                   MakePageField(family.FieldName), MakePageField(IndexedName("Text6", index))};
     m_rows.push_back(row);
-    grid.addWidget(row.Heading, index + 1, 0);
-    grid.addWidget(row.Page, index + 1, 1);
-    grid.addWidget(row.Total, index + 1, 2);
+    const int fieldHeight = ToTwips(row.Page->sizeHint().height());
+    PlaceAt(*row.Heading, *this, {150, family.HeadingTop, 660, HeadingHeight});
+    PlaceAt(*row.Page, *this, {825, family.FieldTop, FieldWidth, fieldHeight});
+    PlaceAt(*row.Total, *this, {1500, family.FieldTop, FieldWidth, fieldHeight});
     ShowTotal(row);
 
     row.Heading->installEventFilter(this);

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-class QGridLayout;
 class QLabel;
 
 namespace vantrell {
@@ -39,7 +38,7 @@ private:
         NumberField *Total;
     };
 
-    void AddRow(QGridLayout &grid, const FamilyInfo &family);
+    void AddRow(const FamilyInfo &family);
     /// Shows the page field of the family that the number's row belongs to, and no other.
     void ChangeNum(int number);
     bool StorePage(const Row &row);
