@@ -157,6 +157,19 @@ TEST_F(Journey, TheAboutBoxHasAnEmptyCaption)
     m_user.AwaitWindow(Untitled);
 }
 
+TEST_F(Journey, TheSizeEditorHasAnEmptyCaption)
+{
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), {{}, PictureSize}));
+    StartAndOpen();
+    m_user.Press("F2");
+    m_user.AwaitWindow("Number Apperance");
+    // From the list past the four fields of the rectangle to the Resize button.
+    m_user.Press("Tab Tab Tab Tab Tab space");
+    m_user.AwaitWindow("");
+    m_user.Press("Escape");
+    m_user.AwaitWindow("Number Apperance");
+}
+
 TEST_F(Journey, ScreenshotsShowTheMainWindowAsTheScreenDoes)
 {
     StartEmpty();

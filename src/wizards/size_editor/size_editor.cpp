@@ -80,6 +80,8 @@ SizeEditor::SizeEditor(const QRect &rectangle, const QString &link, QSize canvas
     layout->addWidget(border);
 
     FixClientSize(*this, canvas / 2 + RoomAroundBoard);
+    // Qt would otherwise give the window the program's name, which window lists show.
+    SetWindowTitle(*this, {});
     move(ToPixels(ThirdWayDownScreen(ToTwips(size())).topLeft()));
 }
 
