@@ -45,14 +45,15 @@ NumberEdit::NumberEdit(Project &project)
     setWindowTitle("Number Edit");
 
     PlaceTools();
-    PlaceAt(*m_list, *this, {120, 510, 4365, 3180});
-    PlaceAt(*m_pages, *this, {4650, 510, 2205, 2505});
+    PlaceControl(*this, m_list, {120, 510, 4365, 3180});
+    PlaceControl(*this, m_pages, {4650, 510, 2205, 2505});
     QLabel *note = MakeLabel(
         "Label3(4)", "Pages with same number will be displayed after prior page is erased.");
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceAt(*note, *this, {4620, 3030, 2445, 810});
-    PlaceAt(*MakeButton("Command1", "OK", [this] { accept(); }), *this, {2820, 4050, 1500, 340});
+    PlaceControl(*this, note, {4620, 3030, 2445, 810});
+    PlaceControl(*this, MakeButton("Command1", "OK", [this] { accept(); }),
+                 {2820, 4050, 1500, 340});
     FixClientSize(*this, ClientSize);
     CenterOnScreen(*this);
 
@@ -96,18 +97,18 @@ void NumberEdit::PlaceTools()
     QFont captionFont = font();
     captionFont.setPointSizeF(8.25);
     for (int index = 0; const Tool &tool : Tools) {
-        PlaceAt(*MakeArtButton(IndexedName("SS2", index + 1), tool.Art, tool.ToolTip,
-                               [this, command = tool.Command] {
-                                   setCursor(Qt::WaitCursor);
-                                   (this->*command)();
-                                   unsetCursor();
-                               }),
-                *this, {tool.Left, 90, ButtonSize, ButtonSize});
+        QToolButton *button = MakeArtButton(IndexedName("SS2", index + 1), tool.Art, tool.ToolTip,
+                                            [this, command = tool.Command] {
+                                                setCursor(Qt::WaitCursor);
+                                                (this->*command)();
+                                                unsetCursor();
+                                            });
+        PlaceControl(*this, button, {tool.Left, 90, ButtonSize, ButtonSize});
         const int nextLeft =
             index + 1 < int(std::size(Tools)) ? Tools[index + 1].Left : ClientSize.width();
         QLabel *caption = MakeLabel(IndexedName("Label3", index++), tool.Caption);
         caption->setFont(captionFont);
-        PlaceAt(*caption, *this, {tool.CaptionLeft, 120, nextLeft - tool.CaptionLeft, 240});
+        PlaceControl(*this, caption, {tool.CaptionLeft, 120, nextLeft - tool.CaptionLeft, 240});
     }
 }
 

@@ -60,8 +60,8 @@ PageFields::PageFields(NumberTable &table, const PathList &list)
         {PageFamily::Video, "Video", "Text5", "Change to the last MPEG number.", 1695, 1740},
     };
 
-    PlaceAt(*MakeLabel("Label1(0)", "Current"), *this, {675, 420, 720, HeadingHeight});
-    PlaceAt(*MakeLabel("Label1(4)", "/ Entire"), *this, {1395, 420, 780, HeadingHeight});
+    PlaceControl(*this, MakeLabel("Label1(0)", "Current"), {675, 420, 720, HeadingHeight});
+    PlaceControl(*this, MakeLabel("Label1(4)", "/ Entire"), {1395, 420, 780, HeadingHeight});
     for (const FamilyInfo &family : Families)
         AddRow(family);
     // Whichever page field shows comes before the totals.
@@ -100,9 +100,9 @@ void PageFields::AddRow(const FamilyInfo &family)
                   MakePageField(family.FieldName), MakePageField(IndexedName("Text6", index))};
     m_rows.push_back(row);
     const int fieldHeight = ToTwips(row.Page->sizeHint().height());
-    PlaceAt(*row.Heading, *this, {150, family.HeadingTop, 660, HeadingHeight});
-    PlaceAt(*row.Page, *this, {825, family.FieldTop, FieldWidth, fieldHeight});
-    PlaceAt(*row.Total, *this, {1500, family.FieldTop, FieldWidth, fieldHeight});
+    PlaceControl(*this, row.Heading, {150, family.HeadingTop, 660, HeadingHeight});
+    PlaceControl(*this, row.Page, {825, family.FieldTop, FieldWidth, fieldHeight});
+    PlaceControl(*this, row.Total, {1500, family.FieldTop, FieldWidth, fieldHeight});
     ShowTotal(row);
 
     row.Heading->installEventFilter(this);

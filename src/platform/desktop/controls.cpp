@@ -71,12 +71,6 @@ QLabel *MakeLabel(const QString &name, const QString &text)
     return label;
 }
 
-void PlaceAt(QWidget &control, QWidget &parent, const QRect &twips)
-{
-    control.setParent(&parent);
-    control.setGeometry(ToPixels(twips));
-}
-
 QPushButton *MakeButton(const QString &name, const QString &caption, std::function<void()> click)
 {
     auto *button = MakeNamed<QPushButton>(name, caption);

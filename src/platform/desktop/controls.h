@@ -33,9 +33,6 @@ void PlaceControl(QWidget &window, QWidget *control, const QRect &twips);
 /// A label that shows its text literally, with any kind of line break.
 QLabel *MakeLabel(const QString &name, const QString &text);
 
-/// Puts a control on a window, or inside another control, at a place given in twips.
-void PlaceAt(QWidget &control, QWidget &parent, const QRect &twips);
-
 /// A push button that Enter in some other control does not press.
 QPushButton *MakeButton(const QString &name, const QString &caption, std::function<void()> click);
 
