@@ -1,5 +1,6 @@
 #include "platform/desktop/file_dialogs.h"
 
+#include "platform/desktop/file_types.h"
 #include "platform/desktop/waiting.h"
 
 #include <QFileDialog>
@@ -31,10 +32,12 @@ int RunWithFittedColumns(QFileDialog &dialog)
     return result;
 }
 
-std::optional<QString> AskFile(QFileDialog &dialog, const QString &filter, const QString &lastPath)
+std::optional<QString> AskFile(QFileDialog &dialog, FileTypesByName &types, const QString &filter,
+                               const QString &lastPath)
 {
     // The desktops' own dialogs match patterns by letter case.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    types.Serve(dialog);
     dialog.setNameFilters(NameFiltersOf(filter));
     const QFileInfo last(lastPath);
     dialog.setDirectory(lastPath.isEmpty() ? QDir::currentPath() : last.absolutePath());
@@ -49,19 +52,21 @@ std::optional<QString> AskFile(QFileDialog &dialog, const QString &filter, const
 std::optional<QString> AskFileToOpen(const QString &filter, const QString &lastPath,
                                      const QString &title)
 {
+    FileTypesByName types;
     QFileDialog dialog(nullptr, title);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return AskFile(dialog, filter, lastPath);
+    return AskFile(dialog, types, filter, lastPath);
 }
 
 std::optional<QString> AskFileToSave(const QString &filter, const QString &ending,
                                      const QString &lastPath)
 {
+    FileTypesByName types;
     QFileDialog dialog(nullptr, "Save As");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Left to the dialog, so that its overwrite question is about the name that gets written.
     dialog.setDefaultSuffix(ending);
-    return AskFile(dialog, filter, lastPath);
+    return AskFile(dialog, types, filter, lastPath);
 }
 
 QStringList PatternsOf(const QString &list)

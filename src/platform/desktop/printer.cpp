@@ -1,6 +1,7 @@
 #include "platform/desktop/printer.h"
 
 #include "platform/desktop/failure.h"
+#include "platform/desktop/file_types.h"
 #include "platform/desktop/waiting.h"
 
 #include <QImage>
@@ -17,7 +18,9 @@ Printer::~Printer() = default;
 
 bool Printer::Choose()
 {
+    FileTypesByName types;
     QPrintDialog dialog(&Device());
+    types.Serve(dialog);
     return RunModal(dialog) == QDialog::Accepted;
 }
 

@@ -11,15 +11,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QListView>
+#include <QPrintDialog>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest-spi.h>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 
 using namespace std::chrono_literals;
 
@@ -155,6 +165,116 @@ TEST(FileDialogs, TakeFilterTextsAndIgnoreLetterCase)
         dialog.reject();
     });
     EXPECT_FALSE(AskFileToOpen("Show|*.SHW", folder.Path()));
+}
+
+// Files whose names give no type, and a pipe that would never answer a read. Answers the files
+// that a list shows.
+QStringList WriteFilesOfNoKnownType(const ScratchFolder &folder)
+{
+    folder.Write("notes", "<html><body>");
+    folder.Write("song.wmx", "RIFF");
+    EXPECT_EQ(mkfifo(folder.Path("pipe").toLocal8Bit(), 0600), 0);
+    return {"notes", "song.wmx"};
+}
+
+// The files of a folder that anything has opened since it began to watch.
+class OpenedFiles
+{
+public:
+    explicit OpenedFiles(const QString &folder) : m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_watch, folder.toLocal8Bit(), IN_OPEN);
+    }
+    ~OpenedFiles() { close(m_watch); }
+    OpenedFiles(const OpenedFiles &) = delete;
+    OpenedFiles &operator=(const OpenedFiles &) = delete;
+
+    QStringList Names() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size = 0; (size = read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (const char *at = buffer; at < buffer + size;) {
+                inotify_event event{};
+                std::memcpy(&event, at, sizeof event);
+                if (event.len > 0 && !(event.mask & IN_ISDIR))
+                    names.append(at + sizeof event);
+                at += sizeof event + event.len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_watch;
+};
+
+// Waits for the names of a folder's files in a list, and asks for each one's icon and type as
+// a view does that shows them.
+void ShowEveryFile(const QAbstractItemModel &model, const QModelIndex &folder,
+                   const QStringList &names)
+{
+    const auto listed = [&] {
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(folder); ++row)
+            shown.append(model.index(row, 0, folder).data().toString());
+        shown.sort();
+        return shown;
+    };
+    ASSERT_TRUE(Eventually([&] { return listed() == names; })) << listed().join(' ');
+    constexpr int TypeColumn = 2;
+    for (int row = 0; row < model.rowCount(folder); ++row) {
+        EXPECT_FALSE(model.index(row, 0, folder).data(Qt::DecorationRole).isNull());
+        EXPECT_FALSE(model.index(row, TypeColumn, folder).data().toString().isEmpty());
+    }
+}
+
+void ShowEveryFile(const QListView &list, const QStringList &names)
+{
+    ShowEveryFile(*list.model(), list.rootIndex(), names);
+}
+
+TEST(FileDialogs, TypeFilesByTheirNamesAndReadNoneOfThem)
+{
+    const ScratchFolder folder;
+    const QStringList names = WriteFilesOfNoKnownType(folder);
+    const OpenedFiles opened(folder.Path());
+    ModalAnswers answers;
+    for (int saving = 0; saving < 2; ++saving) {
+        answers.ExpectWindow("QFileDialog", [&](QDialog &dialog) {
+            ShowEveryFile(Find<QListView>(dialog, "listView"), names);
+            dialog.reject();
+        });
+        EXPECT_FALSE(saving ? AskFileToSave("All|*.*", ".txt", folder.Path("new"))
+                            : AskFileToOpen("All|*.*", folder.Path("notes")));
+    }
+    EXPECT_EQ(opened.Names(), QStringList());
+}
+
+TEST(Printer, ItsDialogTypesFilesByTheirNamesAndReadsNoneOfThem)
+{
+    const ScratchFolder folder;
+    const QStringList names = WriteFilesOfNoKnownType(folder);
+    const OpenedFiles opened(folder.Path());
+    Printer printer(folder.Path("printed.pdf"));
+    ModalAnswers answers;
+    answers.ExpectWindow("", [&](QDialog &dialog) {
+        // The name of the file to print into is completed from a list of the files.
+        auto &name = Find<QLineEdit>(dialog, "filename");
+        name.clear();
+        QTest::keyClicks(&name, folder.Path());
+        const auto &files = dynamic_cast<const QFileSystemModel &>(*name.completer()->model());
+        ShowEveryFile(files, files.index(folder.Path()), names);
+        // Its button for choosing the file opens a file dialog of Qt's own.
+        answers.ExpectWindow("QFileDialog", [&](QDialog &browser) {
+            ShowEveryFile(Find<QListView>(browser, "listView"), names);
+            browser.reject();
+        });
+        Find<QToolButton>(dialog, "fileBrowser").click();
+        dialog.reject();
+    });
+    EXPECT_FALSE(printer.Choose());
+    EXPECT_EQ(opened.Names(), QStringList());
 }
 
 TEST(Waiting, AStopEndsASleepAndClosesABox)
