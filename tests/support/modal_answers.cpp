@@ -110,18 +110,21 @@ void ModalAnswers::ExpectOpenFile(const QString &filter, const std::optional<QSt
     ExpectFile(false, filter, answer);
 }
 
-void ModalAnswers::ExpectSaveFile(const QString &filter, const std::optional<QString> &answer)
+void ModalAnswers::ExpectSaveFile(const QString &filter, const std::optional<QString> &answer,
+                                  const QString &offered)
 {
-    ExpectFile(true, filter, answer);
+    ExpectFile(true, filter, answer, offered);
 }
 
 void ModalAnswers::ExpectFile(bool saving, const QString &filter,
-                              const std::optional<QString> &answer)
+                              const std::optional<QString> &answer, const QString &offered)
 {
     Expect<QFileDialog>("file dialog " + filter, [=](QFileDialog &box) {
         EXPECT_EQ(box.acceptMode() == QFileDialog::AcceptSave, saving);
         EXPECT_TRUE(filter.isEmpty() || box.nameFilters() == NameFiltersOf(filter))
             << box.nameFilters().join(";;");
+        EXPECT_TRUE(offered.isEmpty() || box.selectedFiles() == QStringList(offered))
+            << box.selectedFiles().join(";");
         if (answer) {
             // Typing would drop the selection, which otherwise wins over the name.
             box.findChild<QListView *>("listView")->clearSelection();

@@ -34,9 +34,10 @@ public:
     void ExpectError(const QString &reason = {});
     void ExpectInput(const QString &prompt, const QString &title,
                      const std::optional<QString> &answer);
-    /// An empty filter is not checked.
+    /// An empty filter is not checked, nor an empty name that the dialog offers first.
     void ExpectOpenFile(const QString &filter, const std::optional<QString> &answer);
-    void ExpectSaveFile(const QString &filter, const std::optional<QString> &answer);
+    void ExpectSaveFile(const QString &filter, const std::optional<QString> &answer,
+                        const QString &offered = {});
     void ExpectColor(std::optional<QColor> answer);
     void ExpectFont(const std::optional<QFont> &answer);
     void ExpectPrinter(bool accept);
@@ -58,7 +59,8 @@ private:
 
     template <typename Box>
     void Expect(const QString &description, std::function<void(Box &)> answer);
-    void ExpectFile(bool saving, const QString &filter, const std::optional<QString> &answer);
+    void ExpectFile(bool saving, const QString &filter, const std::optional<QString> &answer,
+                    const QString &offered = {});
     void AnswerNext(QDialog &dialog);
 
     std::deque<Expectation> m_expected;

@@ -59,10 +59,10 @@ std::optional<QString> AskFileToOpen(const QString &filter, const QString &lastP
 }
 
 std::optional<QString> AskFileToSave(const QString &filter, const QString &ending,
-                                     const QString &lastPath)
+                                     const QString &lastPath, const QString &title)
 {
     FileTypesByName types;
-    QFileDialog dialog(nullptr, "Save As");
+    QFileDialog dialog(nullptr, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Left to the dialog, so that its overwrite question is about the name that gets written.
     dialog.setDefaultSuffix(ending);

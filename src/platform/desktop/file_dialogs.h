@@ -13,9 +13,10 @@ namespace vantrell {
 std::optional<QString> AskFileToOpen(const QString &filter, const QString &lastPath = {},
                                      const QString &title = "Open");
 
-/// A name typed without an ending gets `ending`, such as ".txt".
+/// A name typed without an ending gets `ending`, such as ".txt". Replacing a file asks first.
 std::optional<QString> AskFileToSave(const QString &filter, const QString &ending,
-                                     const QString &lastPath = {});
+                                     const QString &lastPath = {},
+                                     const QString &title = "Save As");
 
 /// The patterns of a list such as "*.txt;*.rtf" as Qt wants them.
 QStringList PatternsOf(const QString &list);

@@ -1,6 +1,7 @@
 #include "platform/desktop/printer.h"
 
 #include "platform/desktop/failure.h"
+#include "platform/desktop/file_dialogs.h"
 #include "platform/desktop/file_types.h"
 #include "platform/desktop/waiting.h"
 
@@ -9,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+
+#include <utility>
 
 namespace vantrell {
 
@@ -21,7 +24,11 @@ bool Printer::Choose()
     FileTypesByName types;
     QPrintDialog dialog(&Device());
     types.Serve(dialog);
-    return RunModal(dialog) == QDialog::Accepted;
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    // The dialog has just asked for the file's name, and whether to replace the file.
+    m_printsToFile = m_fileJustChosen = !Device().outputFileName().isEmpty();
+    return true;
 }
 
 void Printer::PrintLines(const QStringList &lines)
@@ -63,8 +70,21 @@ QPrinter &Printer::Device()
     return *m_device;
 }
 
+bool Printer::AskForFile()
+{
+    if (!m_printsToFile || std::exchange(m_fileJustChosen, false))
+        return true;
+    const auto path =
+        AskFileToSave("PDF file|*.pdf", ".pdf", Device().outputFileName(), "Print to File");
+    if (path)
+        Device().setOutputFileName(*path);
+    return path.has_value();
+}
+
 void Printer::Print(const std::function<void(QPainter &)> &paint)
 {
+    if (!AskForFile())
+        return;
     QPrinter &device = Device();
     if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
         throw Failure("No printer is installed.");

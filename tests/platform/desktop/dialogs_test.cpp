@@ -277,6 +277,45 @@ TEST(Printer, ItsDialogTypesFilesByTheirNamesAndReadsNoneOfThem)
     EXPECT_EQ(opened.Names(), QStringList());
 }
 
+TEST(Printer, AsksForTheFileEachTimeOnceTheUserChoseToPrintIntoOne)
+{
+    const ScratchFolder folder;
+    const QString chosen = folder.Path("chosen.pdf");
+    const auto printedInto = [](const QString &path) { return ReadFile(path).startsWith("%PDF"); };
+    Printer printer(folder.Path("default.pdf"));
+    ModalAnswers answers;
+    // The print dialog asks for the name itself, so the print that follows it asks no more.
+    answers.ExpectWindow("", [&](QDialog &dialog) {
+        Find<QLineEdit>(dialog, "filename").setText(chosen);
+        dialog.accept();
+    });
+    ASSERT_TRUE(printer.Choose());
+    printer.PrintLines({"line"});
+    ASSERT_TRUE(printedInto(chosen));
+
+    folder.Write("chosen.pdf", "kept");
+    const QString filter = "PDF file|*.pdf";
+    const auto replacing = TextContaining("already exists");
+    const QImage picture(8, 8, QImage::Format_RGB32);
+    answers.ExpectSaveFile(filter, std::nullopt, chosen);
+    printer.PrintPicture(picture);
+    answers.ExpectSaveFile(filter, chosen, chosen);
+    answers.ExpectMessage(replacing, MessageStyle(308), "Print to File", QMessageBox::No);
+    printer.PrintPicture(picture);
+    EXPECT_EQ(ReadFile(chosen), "kept");
+    answers.ExpectSaveFile(filter, chosen, chosen);
+    answers.ExpectMessage(replacing, MessageStyle(308), "Print to File", QMessageBox::Yes);
+    printer.PrintPicture(picture);
+    EXPECT_TRUE(printedInto(chosen));
+
+    answers.ExpectSaveFile(filter, folder.Path("other"), chosen);
+    printer.PrintLines({"line"});
+    EXPECT_TRUE(printedInto(folder.Path("other.pdf")));
+    answers.ExpectSaveFile(filter, std::nullopt, folder.Path("other.pdf"));
+    printer.PrintLines({"line"});
+    EXPECT_FALSE(QFile::exists(folder.Path("default.pdf")));
+}
+
 TEST(Waiting, AStopEndsASleepAndClosesABox)
 {
     std::stop_source sleeping;
