@@ -272,13 +272,14 @@ TEST_F(AppearanceSheetTest, SavesATextWholeAndOnlyIntoItsOwnFile)
     EXPECT_EQ(ReadFile(unread), "Never shown");
 }
 
-TEST_F(AppearanceSheetTest, SavesAnUneditedTextAsItWasReadInItsCodePageOrWithItsMark)
+TEST_F(AppearanceSheetTest, SavesAnUneditedTextAsItWasReadInItsCodePageWithItsMarkAndLineBreaks)
 {
     const QByteArray files[] = {
         "Caf\xE9\r\nna\xEFve \x93quotes\x94",
         "\xEF\xBB\xBF"
         "Caf\xC3\xA9\r\n",
         Hex("fffe 4300 e900 0d00 0a00"),
+        "Caf\xC3\xA9\nna\xC3\xAFve\n",
     };
     for (const QByteArray &file : files) {
         Add({m_folder.Write(QString("%1.txt").arg(m_table.NumberCount), file)});

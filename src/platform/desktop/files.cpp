@@ -37,15 +37,6 @@ std::optional<QString> DecodeUtf8(QByteArrayView bytes)
     return utf8.hasError() ? std::nullopt : std::optional(text);
 }
 
-// Where the file that is there now cannot be read, what replaces it is a new file.
-TextEncoding EncodingOfFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
-        return Utf8;
-    return DecodeTextAndEncoding(file.readAll(), Utf8).Encoding;
-}
-
 QByteArray EncodeWestern(const QString &text)
 {
     QStringEncoder encoder("windows-1252", QStringEncoder::Flag::Stateless);
@@ -63,6 +54,19 @@ QByteArray EncodeUnicode(const QString &text, TextEncoding encoding)
 bool IsAscii(QByteArrayView bytes)
 {
     return std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; });
+}
+
+// The text in the form of the file that is there now: its encoding, and its line breaks where
+// they are LF alone. Where that file cannot be read, what replaces it is a new file.
+QByteArray InFormOfFile(const QString &path, QString text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
+        return EncodeText(text, Utf8);
+    const DecodedText old = DecodeTextAndEncoding(file.readAll(), Utf8);
+    if (old.Text.contains('\n') && !old.Text.contains('\r'))
+        text.replace(CrLf, "\n");
+    return EncodeText(text, old.Encoding);
 }
 
 } // namespace
@@ -167,7 +171,7 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 
 void WriteTextFile(const QString &path, const QString &text)
 {
-    WriteFile(path, EncodeText(text, EncodingOfFile(path)));
+    WriteFile(path, InFormOfFile(path, text));
 }
 
 } // namespace vantrell

@@ -67,8 +67,8 @@ void SyncFolderOf(const QString &path);
 void WriteFile(const QString &path, const QByteArray &bytes);
 
 /// Like WriteFile(), in the encoding in which the file that it replaces would be read, its
-/// byte-order mark included. Text that Windows-1252 cannot hold, and every new file, is written
-/// in UTF-8.
+/// byte-order mark included, and with LF alone for CR LF where that file has no CR. Text that
+/// Windows-1252 cannot hold, and every new file, is written in UTF-8.
 void WriteTextFile(const QString &path, const QString &text);
 
 } // namespace vantrell

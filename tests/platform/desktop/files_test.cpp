@@ -74,7 +74,7 @@ TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
     EXPECT_THROW(ReadTextFile(folder.Path("missing.txt")), Failure);
 }
 
-TEST(TextFiles, KeepTheEncodingThatTheyWereReadInWhereThatHoldsTheText)
+TEST(TextFiles, KeepTheEncodingAndLineBreaksThatTheyWereReadInWhereThoseHoldTheText)
 {
     const struct
     {
@@ -94,6 +94,9 @@ TEST(TextFiles, KeepTheEncodingThatTheyWereReadInWhereThatHoldsTheText)
         {Hex("fffe 6700"), "gü", Hex("fffe 6700 fc00")},
         {Hex("feff 0067"), "g中", Hex("feff 0067 4e2d")},
         {"green", "grün", "gr\xC3\xBCn"},
+        {"a\nb\n", "a\r\nb\r\nc", "a\nb\nc"},
+        {Hex("fffe 6100 0a00"), "a\r\nb", Hex("fffe 6100 0a00 6200")},
+        {"a\r\nb\n", "a\r\nb", "a\r\nb"},
         {std::nullopt, "grün", "gr\xC3\xBCn"},
     };
     const ScratchFolder folder;
