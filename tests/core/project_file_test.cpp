@@ -2,6 +2,8 @@
 
 #include "support/printers.h"
 
+#include <QStringEncoder>
+
 #include <gmock/gmock.h>
 
 namespace vantrell {
@@ -112,6 +114,9 @@ TEST(ProjectFile, IsWrittenInTheEncodingThatItWasReadInOrElseInWindows1252WhereT
         {project("Rem caf\xE9"), "Rem café"},
         {project("Rem caf\xC3\xA9"), "Rem café"},
         {"\xEF\xBB\xBF" + project("Rem caf\xC3\xA9"), "Rem café"},
+        {"\xFF\xFE"
+             + QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(project("Rem café 中"))),
+         "Rem café 中"},
         {project("Rem"), "Rem"},
     };
     for (const auto &[file, script] : files) {
