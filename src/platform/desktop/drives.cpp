@@ -1,9 +1,11 @@
 #include "platform/desktop/drives.h"
 
+#include "platform/desktop/mount_table.h"
 #include "platform/desktop/paths.h"
 
 #include <QDir>
-#include <QStorageInfo>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -35,12 +37,17 @@ bool IsSystemFolder(const QString &path)
     return std::ranges::find(SystemFolders, TopFolderOf(path)) != SystemFolders.end();
 }
 
-bool IsDrive(const QStorageInfo &volume)
+bool IsInHiddenFolder(const QString &path)
 {
-    // Packaged applications mount as squashfs images, and containers mount single files.
-    return volume.isReady() && !volume.isRoot() && volume.device().startsWith("/dev/")
-           && volume.fileSystemType() != "squashfs" && !IsSystemFolder(volume.rootPath())
-           && QFileInfo(volume.rootPath()).isDir();
+    return path.contains("/."_L1);
+}
+
+// Packaged applications mount as squashfs images.
+bool IsVolume(const Mount &mount, const QString &blockDevices)
+{
+    return mount.Source.startsWith("/dev/"_L1) && mount.Type != "squashfs"_L1
+           && mount.Point != "/"_L1 && !IsInHiddenFolder(mount.Point)
+           && (!IsSystemFolder(mount.Point) || IsRemovable(mount, blockDevices));
 }
 
 bool IsSearchedInRoot(const QString &name)
@@ -51,12 +58,26 @@ bool IsSearchedInRoot(const QString &name)
 
 } // namespace
 
+QStringList VolumesIn(const QByteArray &mountTable, const QString &blockDevices)
+{
+    QStringList volumes;
+    for (const Mount &mount : MountsIn(mountTable)) {
+        if (IsVolume(mount, blockDevices))
+            volumes.append(WithSeparator(mount.Point));
+    }
+    return volumes;
+}
+
 QStringList Drives()
 {
+    QFile mountTable("/proc/self/mountinfo");
     QStringList drives{WithSeparator(QDir::homePath())};
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (IsDrive(volume))
-            drives.append(WithSeparator(volume.rootPath()));
+    if (mountTable.open(QIODevice::ReadOnly)) {
+        // Containers mount single files too.
+        for (const QString &volume : VolumesIn(mountTable.readAll(), "/sys/dev/block/")) {
+            if (QFileInfo(volume).isDir())
+                drives.append(volume);
+        }
     }
     drives.append("/");
     drives.removeDuplicates();

@@ -9,10 +9,14 @@
 #include "support/scratch_folder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <optional>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
 
 namespace vantrell {
 namespace {
@@ -59,6 +63,45 @@ TEST(Drives, LeadFromTheHomeFolderToTheRootPastTheSystemsOwnFolders)
     QFile::link(folder.Path("usr"), folder.Path("link"));
     EXPECT_EQ(OrdinarySubfolders(folder.Path()),
               QStringList({folder.Path("home/"), folder.Path("usr/")}));
+}
+
+TEST(Drives, AreTheMountTablesVolumesAndThoseThatCanBeTakenOutWhereverTheyAreMounted)
+{
+    // Block devices by number lead into the tree of devices, as on a running system.
+    const ScratchFolder devices;
+    const std::pair<const char *, const char *> disks[] = {
+        {"ata1/sda", "0"}, {"usb1/1-1/sdb", "1"}, {"usb2/2-1/sdc", "0"}, {"ata2/sdd", "1"}};
+    for (const auto &[disk, removable] : disks)
+        devices.Write(QString(disk) + "/removable", removable);
+    const std::tuple<const char *, QString, bool> numbers[] = {{"8:1", "ata1/sda/sda1", true},
+                                                               {"8:3", "ata1/sda/sda3", true},
+                                                               {"8:17", "usb1/1-1/sdb/sdb1", true},
+                                                               {"8:32", "usb2/2-1/sdc", false},
+                                                               {"8:48", "ata2/sdd", false}};
+    QDir().mkpath(devices.Path("block"));
+    for (const auto &[number, device, isPartition] : numbers) {
+        if (isPartition)
+            devices.Write(device + "/partition", "1");
+        QFile::link(devices.Path(device), devices.Path("block/") + number);
+    }
+
+    const QByteArray table = "22 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                             "23 22 0:5 / /proc rw - proc proc rw\n"
+                             "24 22 8:1 / /boot/efi rw shared:2 - vfat /dev/sda1 rw\n"
+                             "25 22 8:3 / /data rw shared:3 - ext4 /dev/sda3 rw\n"
+                             "26 22 7:0 / /snap/core/17 ro - squashfs /dev/loop0 ro\n"
+                             "27 22 0:40 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd rw\n"
+                             "28 22 8:17 / /run/media/ann/STICK rw - vfat /dev/sdb1 rw\n"
+                             "29 22 11:0 / /run/media/ann/Holiday\\040CD ro - iso9660 /dev/sr0 ro\n"
+                             "30 22 8:32 / /run/media/ann/Backup rw - ext4 /dev/sdc rw\n"
+                             "31 22 8:48 / /var/cards rw - exfat /dev/sdd rw\n"
+                             "32 22 8:48 / /home/ann/.cache/x rw - exfat /dev/sdd rw\n"
+                             "33 22 8:3 / /var/lib/box rw - ext4 /dev/sda3 rw\n"
+                             "34 22 8:3 / /media/ann/Old\\040\\134Photos rw - ext4 /dev/sda3 rw\n"
+                             "damaged line\n";
+    EXPECT_EQ(VolumesIn(table, devices.Path("block/")),
+              QStringList({"/data/", "/run/media/ann/STICK/", "/run/media/ann/Holiday CD/",
+                           "/run/media/ann/Backup/", "/var/cards/", "/media/ann/Old \\Photos/"}));
 }
 
 TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
