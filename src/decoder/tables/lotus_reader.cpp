@@ -23,10 +23,11 @@ int IntegerOf(const Properties &properties, const char *name, int otherwise = 0)
 
 Value ValueOf(const Properties &cell)
 {
-    const double milliseconds =
-        1000.0
-        * ((IntegerOf(cell, "librevenge:hours") * 60 + IntegerOf(cell, "librevenge:minutes")) * 60
-           + IntegerOf(cell, "librevenge:seconds"));
+    // In floating point, since a damaged file can give more hours than an int holds seconds.
+    const double hours = IntegerOf(cell, "librevenge:hours");
+    const double milliseconds = 1000.0
+                                * ((hours * 60 + IntegerOf(cell, "librevenge:minutes")) * 60
+                                   + IntegerOf(cell, "librevenge:seconds"));
     if (cell["librevenge:year"]) {
         const QDate date(IntegerOf(cell, "librevenge:year"), IntegerOf(cell, "librevenge:month"),
                          IntegerOf(cell, "librevenge:day"));
@@ -97,7 +98,7 @@ private:
 
     Sheet m_sheet;
     bool m_isDone = false;
-    int m_row = 0;
+    qint64 m_row = 0; // wide enough to count past any sheet when the repeats are damaged
     int m_rowCount = 1;
     int m_column = 0;
     Value m_value;

@@ -23,12 +23,12 @@ QStringList Headings(const Record &row)
 
 } // namespace
 
-void Sheet::Set(int row, int column, Value value)
+void Sheet::Set(qint64 row, qint64 column, Value value)
 {
     if (row < 0 || row >= RowLimit || column < 0 || column >= ColumnLimit)
         throw DamagedFile();
     if (!IsNull(value))
-        m_cells[{row, column}] = std::move(value);
+        m_cells[{int(row), int(column)}] = std::move(value);
 }
 
 RecordSet Sheet::ToRecordSet() const

@@ -11,7 +11,7 @@ class Sheet
 {
 public:
     /// Throws Refusal for a place that no sheet has.
-    void Set(int row, int column, Value value);
+    void Set(qint64 row, qint64 column, Value value);
 
     bool IsEmpty() const { return m_cells.empty(); }
 

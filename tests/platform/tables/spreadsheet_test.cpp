@@ -1,5 +1,8 @@
 #include "table_testing.h"
 
+#include <limits>
+#include <utility>
+
 namespace vantrell {
 namespace {
 
@@ -149,6 +152,29 @@ TEST(LotusTest, ReadsLabelsExactNumbersDatesAndTheResultsOfFormulas)
     EXPECT_EQ(Shown(database, "sales"),
               "Net sum|F2|Day\n1234567.891||2000-01-01\n0|-3|18:00:00\n||\n||\nok||");
     EXPECT_THAT(Shown(database, "junk"), FailsWith("damaged"));
+}
+
+TEST(LotusTest, LeavesADateOrTimeThatIsNoNumberEmpty)
+{
+    const auto cell = [](int row, int column, double value) {
+        const char format = column == 0 ? '\xF2' : '\xF7'; // a date, a time of day
+        return Record(0x0E, format + Word(column) + Word(row) + LittleEndian(value));
+    };
+    QByteArray file = Record(0x00, Hex("0604")) + Record(0x06, Hex("0000 0000 0100 0400"))
+                      + Record(0x0F, Hex("ff 0000 0000") + "'When" + '\0')
+                      + Record(0x0F, Hex("ff 0100 0000") + "'Time" + '\0');
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<double, double> rows[] = {
+        {Infinity, Infinity}, {-Infinity, -Infinity}, {NoNumber, NoNumber}, {36526.25, 0.25}};
+    for (int row = 1; const auto &[date, time] : rows) {
+        file += cell(row, 0, date) + cell(row, 1, time);
+        ++row;
+    }
+    const ScratchFolder folder;
+    folder.Write("times.wk1", file + Record(0x01));
+    EXPECT_EQ(Shown({folder.Path(), "Lotus WK1;"}, "times"),
+              "When|Time\n|\n|\n|\n2000-01-01|06:00:00");
 }
 
 } // namespace
