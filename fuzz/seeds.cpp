@@ -1,6 +1,8 @@
 // Writes small files of each format into the corpus of the target that reads it, so that fuzzing
 // starts from files that get past each library's own checks: make_seeds CORPUS_FOLDER
 
+#include "support/bytes.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -8,24 +10,12 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QtEndian>
 
 #include <cstdio>
 
 namespace {
 
-QByteArray Hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
-
-template <typename Number>
-QByteArray LittleEndian(Number number)
-{
-    QByteArray bytes(sizeof number, '\0');
-    qToLittleEndian(number, bytes.data());
-    return bytes;
-}
+using namespace vantrell;
 
 QByteArray Word(int number)
 {
