@@ -1,5 +1,6 @@
 #include "platform/desktop/mount_table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -40,6 +41,24 @@ bool IsFlagSet(const QString &path)
     return flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1";
 }
 
+// A device folder of the kernel's tree of devices.
+bool IsRemovableDevice(const QString &device)
+{
+    // A partition leaves the word to the disk that holds it.
+    const QString disk =
+        QFileInfo::exists(device + "/partition") ? QFileInfo(device).path() : device;
+    if (IsFlagSet(disk + "/removable")
+        || std::ranges::any_of(RemovableBuses, [&](auto bus) { return disk.contains(bus); }))
+        return true;
+    // An encrypted or combined volume lies on the devices that it names as its slaves.
+    const QDir slaves(device + "/slaves");
+    return std::ranges::any_of(slaves.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                               [&](const QString &slave) {
+                                   const QFileInfo link(slaves.filePath(slave));
+                                   return IsRemovableDevice(link.canonicalFilePath());
+                               });
+}
+
 } // namespace
 
 QList<Mount> MountsIn(const QByteArray &table)
@@ -63,13 +82,7 @@ bool IsRemovable(const Mount &mount, const QString &blockDevices)
     if (std::ranges::find(OpticalFileSystems, mount.Type) != OpticalFileSystems.end())
         return true;
     const QString device = QFileInfo(blockDevices + mount.DeviceNumber).canonicalFilePath();
-    if (device.isEmpty())
-        return false;
-    // A partition leaves the word to the disk that holds it.
-    const QString disk =
-        QFileInfo::exists(device + "/partition") ? QFileInfo(device).path() : device;
-    return IsFlagSet(disk + "/removable")
-           || std::ranges::any_of(RemovableBuses, [&](auto bus) { return disk.contains(bus); });
+    return !device.isEmpty() && IsRemovableDevice(device);
 }
 
 } // namespace vantrell

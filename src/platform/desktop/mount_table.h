@@ -18,9 +18,9 @@ struct Mount
 /// The mounts of a table in the form of /proc/self/mountinfo, in its order.
 QList<Mount> MountsIn(const QByteArray &table);
 
-/// Whether the volume can be taken out of the machine: an optical disc, a disk that says it is
-/// removable, or one on USB, FireWire or a card reader. `blockDevices` is the folder of block
-/// devices by number, /sys/dev/block/ on a running system.
+/// Whether the volume can be taken out of the machine: an optical disc, or a volume on a disk that
+/// says it is removable or that hangs on USB, FireWire or a card reader, encrypted or not.
+/// `blockDevices` is the folder of block devices by number, /sys/dev/block/ on a running system.
 bool IsRemovable(const Mount &mount, const QString &blockDevices);
 
 } // namespace vantrell

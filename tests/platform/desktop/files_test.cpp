@@ -73,17 +73,22 @@ TEST(Drives, AreTheMountTablesVolumesAndThoseThatCanBeTakenOutWhereverTheyAreMou
         {"ata1/sda", "0"}, {"usb1/1-1/sdb", "1"}, {"usb2/2-1/sdc", "0"}, {"ata2/sdd", "1"}};
     for (const auto &[disk, removable] : disks)
         devices.Write(QString(disk) + "/removable", removable);
-    const std::tuple<const char *, QString, bool> numbers[] = {{"8:1", "ata1/sda/sda1", true},
-                                                               {"8:3", "ata1/sda/sda3", true},
-                                                               {"8:17", "usb1/1-1/sdb/sdb1", true},
-                                                               {"8:32", "usb2/2-1/sdc", false},
-                                                               {"8:48", "ata2/sdd", false}};
+    const std::tuple<const char *, QString, bool> numbers[] = {
+        {"8:1", "ata1/sda/sda1", true},      {"8:3", "ata1/sda/sda3", true},
+        {"8:17", "usb1/1-1/sdb/sdb1", true}, {"8:32", "usb2/2-1/sdc", false},
+        {"8:48", "ata2/sdd", false},         {"254:0", "virtual/dm-0", false},
+        {"254:1", "virtual/dm-1", false}};
     QDir().mkpath(devices.Path("block"));
     for (const auto &[number, device, isPartition] : numbers) {
         if (isPartition)
             devices.Write(device + "/partition", "1");
         QFile::link(devices.Path(device), devices.Path("block/") + number);
     }
+    // Encrypted volumes, one on the stick and one on the fixed disk.
+    for (const char *holder : {"virtual/dm-0", "virtual/dm-1"})
+        QDir().mkpath(devices.Path(holder) + "/slaves");
+    QFile::link(devices.Path("usb1/1-1/sdb/sdb1"), devices.Path("virtual/dm-0/slaves/sdb1"));
+    QFile::link(devices.Path("ata1/sda/sda3"), devices.Path("virtual/dm-1/slaves/sda3"));
 
     const QByteArray table = "22 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
                              "23 22 0:5 / /proc rw - proc proc rw\n"
@@ -98,10 +103,13 @@ TEST(Drives, AreTheMountTablesVolumesAndThoseThatCanBeTakenOutWhereverTheyAreMou
                              "32 22 8:48 / /home/ann/.cache/x rw - exfat /dev/sdd rw\n"
                              "33 22 8:3 / /var/lib/box rw - ext4 /dev/sda3 rw\n"
                              "34 22 8:3 / /media/ann/Old\\040\\134Photos rw - ext4 /dev/sda3 rw\n"
+                             "35 22 254:0 / /run/media/ann/Secret rw - ext4 /dev/dm-0 rw\n"
+                             "36 22 254:1 / /var/secret rw - ext4 /dev/dm-1 rw\n"
                              "damaged line\n";
     EXPECT_EQ(VolumesIn(table, devices.Path("block/")),
               QStringList({"/data/", "/run/media/ann/STICK/", "/run/media/ann/Holiday CD/",
-                           "/run/media/ann/Backup/", "/var/cards/", "/media/ann/Old \\Photos/"}));
+                           "/run/media/ann/Backup/", "/var/cards/", "/media/ann/Old \\Photos/",
+                           "/run/media/ann/Secret/"}));
 }
 
 TEST(TextFiles, AreUtf8WhenValidElseWindows1252AndGetCrLf)
