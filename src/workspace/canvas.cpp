@@ -10,6 +10,7 @@
 #include "workspace/view_menu.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace vantrell {
 
@@ -41,16 +42,38 @@ void Canvas::Place(const QRect &rectangle)
     // A window manager does not let a maximised window move.
     if (isMaximized())
         setWindowState(Qt::WindowNoState);
+    m_rectangle = rectangle;
     m_project.SetCanvasSize(rectangle.size(), rectangle.size() - FrameSize(*this));
     SetOuterRectangle(*this, rectangle);
+}
+
+QRect Canvas::Rectangle()
+{
+    return isVisible() ? OuterRectangle(*this) : m_rectangle;
+}
+
+// The window system's answer to an earlier placement may arrive while the window is hidden, after
+// a later one, and Qt takes it for the window's place; showing it would then ask for that place.
+void Canvas::showEvent(QShowEvent *)
+{
+    if (ToPixels(OuterRectangle(*this)) != ToPixels(m_rectangle))
+        SetOuterRectangle(*this, m_rectangle);
+}
+
+void Canvas::hideEvent(QHideEvent *)
+{
+    m_rectangle = OuterRectangle(*this);
 }
 
 void Canvas::resizeEvent(QResizeEvent *)
 {
     m_board->resize(size());
-    // A stored size need not be whole pixels, and merely showing it must not change it.
+    // Only the user resizes a window that is on the screen; until then the news is of the sizes
+    // that the program asked for. A stored size need not be whole pixels, and merely showing it
+    // must not change it.
     const QSize outer = OuterRectangle(*this).size();
-    if (isVisible() && ToPixels(outer) != ToPixels(m_project.CanvasSize()))
+    if (isVisible() && windowHandle()->isExposed()
+        && ToPixels(outer) != ToPixels(m_project.CanvasSize()))
         m_project.SetCanvasSize(outer, ToTwips(size()));
 }
 

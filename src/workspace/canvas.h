@@ -34,12 +34,17 @@ public:
     /// Moves and sizes the window, frame included.
     void Place(const QRect &rectangle);
 
+    /// Where the window stands, frame included; while it is hidden, where it will be shown.
+    QRect Rectangle();
+
 signals:
     /// From a press on the board, or from the number menu, where the mode may also be Move.
     void MakeNumberRequested(QPoint point, vantrell::ClickMode mode);
     void ExitRequested();
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +61,7 @@ private:
     NumberMenu *m_numberMenu;
     ViewMenu *m_viewMenu;
     std::unique_ptr<StackList> m_stackList;
+    QRect m_rectangle;
 };
 
 } // namespace vantrell

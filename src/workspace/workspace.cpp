@@ -173,7 +173,7 @@ void Workspace::Exit()
     if (answer != QMessageBox::Yes)
         return;
     m_player.EndRun();
-    WriteCanvasRectangle(OuterRectangle(m_canvas), m_files.SettingsFile());
+    WriteCanvasRectangle(m_canvas.Rectangle(), m_files.SettingsFile());
     emit Exited();
 }
 

@@ -114,6 +114,33 @@ TEST_F(Journey, AShowFromTheCommandLineLeavesTheCanvasAtItsSize)
     EXPECT_EQ(ParseProject(ReadFile(ProjectPath())).CanvasSize, ToTwips(size));
 }
 
+// The canvas is placed twice before it is shown: from the settings, and by the project.
+TEST_F(Journey, TheCanvasTakesTheProjectsSizeAtEveryStartAndASaveKeepsIt)
+{
+    NumberTable table = OnePicture(WritePicture("red.bmp", Red), {{100, 200}, PictureSize});
+    table.StartupMacro = "End\r\n";
+    const QSize size(800, 560);
+    WriteShow(table, size);
+    // No frame takes more than this from a window's inside.
+    const QRect smallestInside(QPoint(), size - QSize(20, 60));
+
+    for (int start = 1; start <= 10; ++start) {
+        QFile::remove(m_user.Installation().Path("velto.ini"));
+        m_user.Start({ProjectPath()});
+        m_user.AwaitWindow(CanvasTitle);
+        const QSize inside = m_user.RectangleOf(CanvasTitle).size();
+        EXPECT_TRUE(QRect(QPoint(), size).contains(QRect(QPoint(), inside))
+                    && QRect(QPoint(), inside).contains(smallestInside))
+            << "start " << start << ": " << inside.width() << " x " << inside.height();
+        m_user.ClickScreen(OnMainTitleBar);
+        m_user.AwaitWindow(Designing);
+        m_user.Press("ctrl+s");
+        Exit();
+        EXPECT_EQ(ParseProject(ReadFile(ProjectPath())).CanvasSize, ToTwips(size))
+            << "start " << start;
+    }
+}
+
 TEST_F(Journey, EscActsOnTheMainWindowAfterAMenuWasClosedWithEsc)
 {
     WriteShow(OnePicture(WritePicture("red.bmp", Red), {{100, 200}, PictureSize}));
