@@ -106,6 +106,7 @@ void Board::mouseMoveEvent(QMouseEvent *event)
     const int number = m_moving ? 0 : m_icons.NumberAt(event->pos());
     if (number)
         return Hover(number);
+    m_hovered = 0;
     const QPoint point = ToTwips(event->pos());
     SetOutline(m_moving && m_outline ? std::optional(QRect(point, m_outline->size()))
                                      : std::nullopt);
@@ -158,7 +159,8 @@ void Board::Hover(int number)
     if (record.File.isEmpty())
         record.File = DeletedFile;
     setToolTip(ToolTipOf(m_project.Table(), number));
-    if (m_outline)
+    // Once for each icon that the pointer comes onto, from the board or from another icon.
+    if (std::exchange(m_hovered, number) == number && m_outline)
         return;
     PointOut(number);
     m_status.ShowPosition(record.Position());

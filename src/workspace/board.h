@@ -61,6 +61,7 @@ private:
     ClickMode m_mode = ClickMode::Numbering;
     std::optional<QRect> m_outline;
     int m_moving = 0;
+    int m_hovered = 0;
 };
 
 } // namespace vantrell

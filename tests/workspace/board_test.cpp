@@ -54,7 +54,7 @@ TEST_F(BoardTest, IconsStandOnTheGridAndFollowTheProject)
     EXPECT_FALSE(HasIconAt({900, 450}));
 }
 
-TEST_F(BoardTest, HoverDescribesANumberUntilTheBareBoardIsReached)
+TEST_F(BoardTest, HoverDescribesTheNumberUnderThePointerUntilTheBareBoardIsReached)
 {
     Add(DeletedFile, {1199, 599});
     Add("C:\\Pics\\SEA.GIF", {900, 450}, {3000, 2000});
@@ -64,7 +64,14 @@ TEST_F(BoardTest, HoverDescribesANumberUntilTheBareBoardIsReached)
     EXPECT_EQ(Panel(1), "Image   c:\\pics\\sea.gif");
     EXPECT_EQ(Panel(2) + Panel(3), "X : 900Y : 450");
     EXPECT_EQ(DesignBoard().toolTip(), "2+1 Image 900,450,3000,2000");
+    EXPECT_EQ(DesignBoard().Outline(), QRect(900, 450, 3000, 2000));
+    // Straight onto the next icon, and back.
     Hover({1410, 510});
+    EXPECT_EQ(Panel(1) + Panel(2) + Panel(3), "Text   a.txtX : 1350Y : 450");
+    EXPECT_EQ(DesignBoard().toolTip(), "3 Text 1350,450");
+    EXPECT_EQ(DesignBoard().Outline(), QRect(1350, 450, 450, 450));
+    Hover({1340, 510});
+    EXPECT_EQ(Panel(1), "Image   c:\\pics\\sea.gif");
     EXPECT_EQ(DesignBoard().Outline(), QRect(900, 450, 3000, 2000));
 
     Hover({3000, 3015});
