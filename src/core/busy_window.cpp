@@ -2,12 +2,14 @@
 
 #include "platform/desktop/files.h"
 #include "platform/desktop/windows.h"
+#include "platform/desktop/x11.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrell {
 
@@ -39,7 +41,19 @@ void BusyWindow::SetText(const QString &text)
 void BusyWindow::showEvent(QShowEvent *event)
 {
     m_pointer.emplace(m_shape);
+    // What comes before the window can be painted may take a while without events, such as
+    // finding a file on a slow disk; until then the window would be a black box.
+    x11::ShowUntilPainted(winId(), grab().toImage());
+    m_shownUnpainted = true;
     QDialog::showEvent(event);
+}
+
+void BusyWindow::paintEvent(QPaintEvent *event)
+{
+    // Its text may have changed since.
+    if (std::exchange(m_shownUnpainted, false))
+        x11::ShowUntilPainted(winId(), {});
+    QDialog::paintEvent(event);
 }
 
 void BusyWindow::hideEvent(QHideEvent *event)

@@ -3,13 +3,20 @@
 #include "platform/desktop/paths.h"
 #include "support/controls.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace vantrell {
 
@@ -32,6 +39,27 @@ Patch PatchOf(QColor color, const QImage &screen)
         }
     }
     return patch;
+}
+
+using namespace std::chrono_literals;
+
+// Short enough that a window which the program shows and closes again in one go is seen between.
+constexpr auto Slice = 200us;
+// Long enough for the window manager to take up what the program has asked of it.
+constexpr auto WindowManagersTurn = 2ms;
+constexpr auto LongestWait = 60s;
+
+// A window manager maps the frame that it has put a window in.
+bool FrameWasMapped(xcb_connection_t *server)
+{
+    bool mapped = false;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(server)) {
+        mapped = mapped
+                 || ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                     && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect);
+        std::free(event);
+    }
+    return mapped;
 }
 
 // One value of what xdotool prints for --shell.
@@ -74,6 +102,37 @@ void User::StartCommand(const QStringList &command)
     m_program.start(command.first(), command.mid(1));
     if (!m_program.waitForStarted())
         GiveUp("the program to start");
+}
+
+void User::StartFrozenAtFirstWindow(const QStringList &arguments)
+{
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> server(
+        xcb_connect(qPrintable(m_desktop.Environment().value("DISPLAY")), nullptr),
+        &xcb_disconnect);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server.get())).data->root;
+    const quint32 events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Checked, so that the server has taken it before the program starts.
+    if (xcb_request_check(server.get(), xcb_change_window_attributes_checked(
+                                            server.get(), root, XCB_CW_EVENT_MASK, &events)))
+        GiveUp("the screen to report new windows");
+    Start(arguments);
+    // In slow motion, with the window manager's turn after each step.
+    const auto program = pid_t(m_program.processId());
+    kill(program, SIGSTOP);
+    const QDeadlineTimer deadline(LongestWait);
+    while (!FrameWasMapped(server.get())) {
+        if (deadline.hasExpired())
+            GiveUp("a window of the program");
+        kill(program, SIGCONT);
+        std::this_thread::sleep_for(Slice);
+        kill(program, SIGSTOP);
+        std::this_thread::sleep_for(WindowManagersTurn);
+    }
+}
+
+void User::Thaw()
+{
+    kill(pid_t(m_program.processId()), SIGCONT);
 }
 
 void User::AwaitEnd()

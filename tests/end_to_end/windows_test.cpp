@@ -141,6 +141,26 @@ TEST_F(Journey, TheCanvasTakesTheProjectsSizeAtEveryStartAndASaveKeepsIt)
     }
 }
 
+// Finding the file may take long, on a slow disk or a network folder, and no events run then.
+TEST_F(Journey, TheBannerShowsItsTextFromTheMomentItAppears)
+{
+    const QRect place({100, 200}, PictureSize);
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), place));
+    m_user.StartFrozenAtFirstWindow({ProjectPath()});
+    const QImage banner = m_user.Screen().copy(m_user.RectangleOf("Information"));
+    qsizetype ink = 0;
+    for (int y = 0; y < banner.height(); ++y) {
+        for (int x = 0; x < banner.width(); ++x)
+            ink += qGray(banner.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    // Neither a black box nor an empty one: letters on the paper.
+    const double inkShare = double(ink) / double(banner.width() * banner.height());
+    EXPECT_GT(inkShare, 0.005);
+    EXPECT_LT(inkShare, 0.2);
+    m_user.Thaw();
+    m_user.AwaitColor(Red, place);
+}
+
 TEST_F(Journey, EscActsOnTheMainWindowAfterAMenuWasClosedWithEsc)
 {
     WriteShow(OnePicture(WritePicture("red.bmp", Red), {{100, 200}, PictureSize}));

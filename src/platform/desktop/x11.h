@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMargins>
 #include <QString>
@@ -35,6 +36,10 @@ void UseScreenColormap(WindowId window);
 
 /// Has the server keep a window black, for a program that will never paint it.
 void KeepBlack(WindowId window);
+
+/// Has the server fill a window with a picture wherever the program has not painted it, from the
+/// moment that the window appears. An empty picture leaves that to the program again.
+void ShowUntilPainted(WindowId window, const QImage &picture);
 
 /// Asks for a frame that has neither a minimise nor a maximise box, with a close box only if
 /// `closable` and edges to resize it by only if `sizable`. Window managers read this as the window
