@@ -1,15 +1,14 @@
 #include "core/busy_window.h"
 
 #include "platform/desktop/files.h"
+#include "platform/desktop/painted_ahead.h"
 #include "platform/desktop/windows.h"
-#include "platform/desktop/x11.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
-#include <utility>
 
 namespace vantrell {
 
@@ -28,6 +27,7 @@ BusyWindow::BusyWindow(Qt::CursorShape pointer)
     layout->addWidget(MakeButton("Command1", "Cancel", [this] { reject(); }), 0, Qt::AlignCenter);
     FixFrame(*this, {3555, 1605});
     CenterOnScreen(*this);
+    PaintAhead(*this);
 }
 
 void BusyWindow::SetText(const QString &text)
@@ -41,19 +41,7 @@ void BusyWindow::SetText(const QString &text)
 void BusyWindow::showEvent(QShowEvent *event)
 {
     m_pointer.emplace(m_shape);
-    // What comes before the window can be painted may take a while without events, such as
-    // finding a file on a slow disk; until then the window would be a black box.
-    x11::ShowUntilPainted(winId(), grab().toImage());
-    m_shownUnpainted = true;
     QDialog::showEvent(event);
-}
-
-void BusyWindow::paintEvent(QPaintEvent *event)
-{
-    // Its text may have changed since.
-    if (std::exchange(m_shownUnpainted, false))
-        x11::ShowUntilPainted(winId(), {});
-    QDialog::paintEvent(event);
 }
 
 void BusyWindow::hideEvent(QHideEvent *event)

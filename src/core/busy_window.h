@@ -24,14 +24,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     QLabel *m_label;
     Qt::CursorShape m_shape;
     std::optional<ScopedPointerShape> m_pointer;
-    bool m_shownUnpainted = false;
 };
 
 } // namespace vantrell

@@ -1,6 +1,7 @@
 #include "core/progress_dial.h"
 
 #include "core/art.h"
+#include "platform/desktop/painted_ahead.h"
 #include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr QSize DialSize(2385, 3435);
 constexpr QPointF Pivot(1100, 3210);
 constexpr QRect LabelArea(150, 900, 2085, 1050);
-constexpr QColor NeedleColor(0xD9, 0x48, 0x2B);
 
 } // namespace
 
@@ -40,6 +40,8 @@ ProgressDial::ProgressDial(QWidget &owner, const QString &label)
     setFixedSize(ToPixels(DialSize));
     move(ToPixels(CenteredOver(owner, DialSize).topLeft()));
     SetOwner(*this, &owner);
+    // The first step, such as reading a large file, may come before any events run.
+    PaintAhead(*this);
     show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLineF>
 #include <QPixmap>
 #include <QWidget>
@@ -8,6 +9,8 @@ namespace vantrell {
 
 /// The needle in twips of the dial: it sweeps from the left over the top to the right.
 QLineF NeedleAt(double percent);
+
+inline constexpr QColor NeedleColor(0xD9, 0x48, 0x2B);
 
 /// The dial of a long operation, open for as long as it lives. It keeps clicks and keys from the
 /// other windows, so nothing starts in the middle of that operation.

@@ -104,7 +104,7 @@ void User::StartCommand(const QStringList &command)
         GiveUp("the program to start");
 }
 
-void User::StartFrozenAtFirstWindow(const QStringList &arguments)
+void User::FreezeAtNextWindow(const std::function<void()> &action)
 {
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> server(
         xcb_connect(qPrintable(m_desktop.Environment().value("DISPLAY")), nullptr),
@@ -115,7 +115,7 @@ void User::StartFrozenAtFirstWindow(const QStringList &arguments)
     if (xcb_request_check(server.get(), xcb_change_window_attributes_checked(
                                             server.get(), root, XCB_CW_EVENT_MASK, &events)))
         GiveUp("the screen to report new windows");
-    Start(arguments);
+    action();
     // In slow motion, with the window manager's turn after each step.
     const auto program = pid_t(m_program.processId());
     kill(program, SIGSTOP);

@@ -23,9 +23,9 @@ public:
     /// Starts another copy in the home folder, by a command line of program and arguments.
     void StartCommand(const QStringList &command);
     void AwaitEnd();
-    /// Starts the program and stops it the moment its first window is on the screen, before it
-    /// can have painted it. Thaw() lets it go on.
-    void StartFrozenAtFirstWindow(const QStringList &arguments);
+    /// Does what starts the program or has it open a window, and stops the program the moment
+    /// that its next window is on the screen, before it can have painted it. Thaw() lets it go on.
+    void FreezeAtNextWindow(const std::function<void()> &action);
     void Thaw();
 
     /// Waits until the window with this title has the keyboard.

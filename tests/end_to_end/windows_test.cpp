@@ -1,3 +1,4 @@
+#include "core/progress_dial.h"
 #include "end_to_end/journey.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/twips.h"
@@ -146,7 +147,7 @@ TEST_F(Journey, TheBannerShowsItsTextFromTheMomentItAppears)
 {
     const QRect place({100, 200}, PictureSize);
     WriteShow(OnePicture(WritePicture("red.bmp", Red), place));
-    m_user.StartFrozenAtFirstWindow({ProjectPath()});
+    m_user.FreezeAtNextWindow([this] { m_user.Start({ProjectPath()}); });
     const QImage banner = m_user.Screen().copy(m_user.RectangleOf("Information"));
     qsizetype ink = 0;
     for (int y = 0; y < banner.height(); ++y) {
@@ -159,6 +160,19 @@ TEST_F(Journey, TheBannerShowsItsTextFromTheMomentItAppears)
     EXPECT_LT(inkShare, 0.2);
     m_user.Thaw();
     m_user.AwaitColor(Red, place);
+}
+
+TEST_F(Journey, TheProgressDialShowsItsNeedleFromTheMomentItAppears)
+{
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), {{100, 200}, PictureSize}));
+    StartEmpty();
+    m_user.Press("ctrl+o");
+    m_user.AwaitWindow("Open");
+    m_user.Type("show.shw");
+    m_user.FreezeAtNextWindow([this] { m_user.Press("Return"); });
+    EXPECT_TRUE(m_user.Sees(NeedleColor));
+    m_user.Thaw();
+    m_user.AwaitWindow(Designing);
 }
 
 TEST_F(Journey, EscActsOnTheMainWindowAfterAMenuWasClosedWithEsc)
