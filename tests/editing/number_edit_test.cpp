@@ -283,6 +283,36 @@ TEST_F(NumberEditTest, ThePageNoticeComparesTheValueAsTypedWithTheTotal)
     }
 }
 
+TEST_F(NumberEditTest, ThePageNoticeDoesNotComeBackWithTheKeyThatClosedIt)
+{
+    const auto expectNotice = [this] {
+        m_answers.ExpectMessage("Change to the last text number.", MessageStyle::Information,
+                                "Information");
+    };
+    Open({"a.txt", "b.txt"});
+    expectNotice();
+    TypeInto("Text3", "5.4");
+    // Return and Escape close the box as they go down, and come up in the field.
+    QTest::keyRelease(&Field("Text3"), Qt::Key_Return);
+    QTest::keyRelease(&Field("Text3"), Qt::Key_Escape);
+    ASSERT_TRUE(m_answers.AllCame());
+
+    expectNotice();
+    QTest::keyClicks(&Field("Text3"), "5");
+    ASSERT_TRUE(m_answers.AllCame()) << "another value";
+    m_table.TextPageCount = 3;
+    expectNotice();
+    QTest::keyRelease(&Field("Text3"), Qt::Key_Return);
+    ASSERT_TRUE(m_answers.AllCame()) << "another total";
+    Click(2);
+    Field("Text3").setText("5.4");
+    expectNotice();
+    QTest::keyClicks(&Field("Text3"), "5");
+    ASSERT_TRUE(m_answers.AllCame()) << "another number";
+    EXPECT_EQ(Records(), "a.txt5|b.txt5");
+    EXPECT_EQ(m_table.TextPageCount, 5);
+}
+
 TEST_F(NumberEditTest, ChecksEveryLinkedFileByItsEndingAlone)
 {
     const ScratchFolder folder;

@@ -144,9 +144,17 @@ void PageFields::TakeBackImpossiblePage(const Row &row)
 void PageFields::RaiseTotal(const Row &row)
 {
     // The value as typed, not the page that it rounds to, is what is compared.
-    if (NumericValue(row.Page->text()) <= m_table.PageCount(row.Info->Family))
+    const int total = m_table.PageCount(row.Info->Family);
+    if (NumericValue(row.Page->text()) <= total)
         return;
-    const int page = m_table.Numbers[m_list.SelectedNumber()].Page;
+    const int number = m_list.SelectedNumber();
+    const int page = m_table.Numbers[number].Page;
+    // A fraction stays above the total that it rounds to, and the key that closes the notice is
+    // released in the field: the same notice would come back for ever.
+    const ShownNotice notice{number, row.Page, row.Page->text()};
+    if (notice == m_lastNotice && total == page)
+        return;
+    m_lastNotice = notice;
     ShowMessage(row.Info->Notice, MessageStyle::Information, "Information");
     m_table.PageCount(row.Info->Family) = page;
     ShowTotal(row);

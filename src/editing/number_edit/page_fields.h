@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -37,6 +38,14 @@ private:
         NumberField *Page;
         NumberField *Total;
     };
+    /// What a page notice was last shown for.
+    struct ShownNotice
+    {
+        int Number;
+        const NumberField *Page;
+        QString Text;
+        bool operator==(const ShownNotice &) const = default;
+    };
 
     void AddRow(const FamilyInfo &family);
     /// Shows the page field of the family that the number's row belongs to, and no other.
@@ -49,6 +58,7 @@ private:
     NumberTable &m_table;
     const PathList &m_list;
     std::vector<Row> m_rows;
+    std::optional<ShownNotice> m_lastNotice;
 };
 
 } // namespace vantrell
