@@ -1,5 +1,6 @@
 #include "wizards/size_editor/size_editor.h"
 
+#include "platform/desktop/twips.h"
 #include "support/controls.h"
 #include "support/modal_answers.h"
 #include "support/printers.h"
@@ -39,6 +40,24 @@ protected:
 };
 
 } // namespace
+
+TEST_F(SizeEditor, IsHalfTheCanvasWithRoomForItsButtonsBeneath)
+{
+    Edit([](QDialog &editor) {
+        const auto placeOf = [&editor](const char *name) {
+            const QWidget &control = Find(editor, name);
+            return QRect(control.mapTo(&editor, QPoint()), control.size());
+        };
+        EXPECT_EQ(editor.size(), ToPixels(QSize(9600 / 2 + 100, 7200 / 2 + 600)));
+        const QRect board = placeOf("FXBack");
+        EXPECT_EQ(board.size(), ToPixels(QSize(9600, 7200) / 2));
+        EXPECT_TRUE(editor.rect().contains(board));
+        for (const char *name : {"SSCommand3", "SSCommand1", "SSCommand2"}) {
+            EXPECT_TRUE(editor.rect().contains(placeOf(name))) << name;
+            EXPECT_GT(placeOf(name).top(), board.bottom()) << name;
+        }
+    });
+}
 
 TEST_F(SizeEditor, DragsAtHalfScaleAndLosesNoOddTwip)
 {

@@ -71,7 +71,8 @@ SizeEditor::SizeEditor(const QRect &rectangle, const QString &link, QSize canvas
     auto *border = new QFrame;
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto *inside = new QVBoxLayout(border);
-    inside->setContentsMargins(6, 6, 6, 6);
+    // The room that the window has beside the board is only a few pixels.
+    inside->setContentsMargins(2, 2, 2, 2);
     inside->setSpacing(6);
     inside->addWidget(m_board, 0, Qt::AlignHCenter);
     inside->addWidget(MakeButtonBar());
