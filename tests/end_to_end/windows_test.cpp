@@ -231,6 +231,24 @@ TEST_F(Journey, TheSizeEditorHasAnEmptyCaption)
     m_user.AwaitWindow("Number Apperance");
 }
 
+TEST_F(Journey, ReturnClosesNumberEditsPageNoticeForGood)
+{
+    WriteShow(OnePicture(WritePicture("red.bmp", Red), {{}, PictureSize}));
+    StartAndOpen();
+    m_user.Press("F3");
+    m_user.AwaitWindow("Number Edit");
+    // The "Image" heading, which gives its page field the keyboard.
+    m_user.Click(ToPixels(QPoint(4650 + 150 + 300, 510 + 1290 + 120)));
+    // A fraction above the total stays above it once the total is raised to what it rounds to.
+    m_user.Type("1.4");
+    m_user.AwaitWindow("Information");
+    m_user.Press("Return");
+    m_user.AwaitWindow("Number Edit");
+    // Had the notice come back, Escape would close that instead.
+    m_user.Press("Escape");
+    m_user.AwaitWindow(Designing);
+}
+
 TEST_F(Journey, ScreenshotsShowTheMainWindowAsTheScreenDoes)
 {
     StartEmpty();
