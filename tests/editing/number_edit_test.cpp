@@ -298,6 +298,9 @@ TEST_F(NumberEditTest, ThePageNoticeDoesNotComeBackWithTheKeyThatClosedIt)
     ASSERT_TRUE(m_answers.AllCame());
 
     expectNotice();
+    TypeInto("Text3", "5.4");
+    ASSERT_TRUE(m_answers.AllCame()) << "the value typed again";
+    expectNotice();
     QTest::keyClicks(&Field("Text3"), "5");
     ASSERT_TRUE(m_answers.AllCame()) << "another value";
     m_table.TextPageCount = 3;

@@ -109,6 +109,7 @@ void PageFields::AddRow(const FamilyInfo &family)
     row.Page->installEventFilter(this);
     // Pasting with the mouse releases no key.
     connect(row.Page, &QLineEdit::textEdited, this, [this, row] { StorePage(row); });
+    connect(row.Page, &QLineEdit::textChanged, this, [this] { m_noticeShownFor = nullptr; });
     connect(row.Page, &TextField::FocusLost, this, [this, row] { TakeBackImpossiblePage(row); });
     connect(row.Total, &TextField::FocusLost, this, &PageFields::StoreTotals);
 }
@@ -147,14 +148,12 @@ void PageFields::RaiseTotal(const Row &row)
     const int total = m_table.PageCount(row.Info->Family);
     if (NumericValue(row.Page->text()) <= total)
         return;
-    const int number = m_list.SelectedNumber();
-    const int page = m_table.Numbers[number].Page;
+    const int page = m_table.Numbers[m_list.SelectedNumber()].Page;
     // A fraction stays above the total that it rounds to, and the key that closes the notice is
     // released in the field: the same notice would come back for ever.
-    const ShownNotice notice{number, row.Page, row.Page->text()};
-    if (notice == m_lastNotice && total == page)
+    if (m_noticeShownFor == row.Page && total == page)
         return;
-    m_lastNotice = notice;
+    m_noticeShownFor = row.Page;
     ShowMessage(row.Info->Notice, MessageStyle::Information, "Information");
     m_table.PageCount(row.Info->Family) = page;
     ShowTotal(row);

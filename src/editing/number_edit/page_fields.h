@@ -4,7 +4,6 @@
 
 #include <QGroupBox>
 
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -38,14 +37,6 @@ private:
         NumberField *Page;
         NumberField *Total;
     };
-    /// What a page notice was last shown for.
-    struct ShownNotice
-    {
-        int Number;
-        const NumberField *Page;
-        QString Text;
-        bool operator==(const ShownNotice &) const = default;
-    };
 
     void AddRow(const FamilyInfo &family);
     /// Shows the page field of the family that the number's row belongs to, and no other.
@@ -58,7 +49,8 @@ private:
     NumberTable &m_table;
     const PathList &m_list;
     std::vector<Row> m_rows;
-    std::optional<ShownNotice> m_lastNotice;
+    /// The page field whose notice was shown since its text last changed.
+    const NumberField *m_noticeShownFor = nullptr;
 };
 
 } // namespace vantrell
