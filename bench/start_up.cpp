@@ -21,7 +21,11 @@ using namespace vantrell;
 namespace {
 
 constexpr int Runs = 21;
-constexpr double Limit = 1.5; // for each figure, against the bare window
+// For each figure, against a bare window that shows a line of text: before its first picture,
+// any Qt program with text reads the font configuration and lists the installed fonts, which
+// costs the more, the more fonts there are.
+constexpr double Limit = 1.2;
+constexpr auto LineOfText = "A line of text";
 constexpr QSize ScreenSize(1024, 768);
 constexpr QSize PictureSize(640, 480);
 constexpr QRgb PictureColor = 0x12ab34;
@@ -75,7 +79,8 @@ struct Cost
     double MiB;
 };
 
-Cost CostOfStart(const VirtualDesktop &desktop, const QString &program, const QString &file)
+Cost CostOfStart(const VirtualDesktop &desktop, const QString &program,
+                 const QStringList &arguments)
 {
     const Screen screen(desktop.Environment().value("DISPLAY"));
     screen.AwaitPicture(false);
@@ -83,7 +88,7 @@ Cost CostOfStart(const VirtualDesktop &desktop, const QString &program, const QS
     process.setProcessEnvironment(desktop.Environment());
     QElapsedTimer timer;
     timer.start();
-    process.start(ProgramFolder() + program, {file});
+    process.start(ProgramFolder() + program, arguments);
     screen.AwaitPicture(true);
     return {double(timer.nsecsElapsed()) / 1e6, 1000 * ProcessorSeconds(process.processId()),
             ResidentKiB(process.processId()) / 1024};
@@ -123,20 +128,25 @@ int main(int argc, char *argv[])
     const QString picture = WritePicture(desktop.Home());
     const QString show = WriteShow(desktop.Home(), picture);
 
-    // In turns, so that whatever else the machine does falls on both alike.
+    // In turns, so that whatever else the machine does falls on all alike.
     QList<Cost> bare;
+    QList<Cost> withText;
     QList<Cost> ours;
     for (int run = 0; run < Runs; ++run) {
-        bare.append(CostOfStart(desktop, "bare_window", picture));
-        ours.append(CostOfStart(desktop, "vantrell", show));
+        bare.append(CostOfStart(desktop, "bare_window", {picture}));
+        withText.append(CostOfStart(desktop, "bare_window", {picture, LineOfText}));
+        ours.append(CostOfStart(desktop, "vantrell", {show}));
     }
 
     Report report;
     const auto compare = [&](const QString &name, double Cost::*figure, const QString &unit) {
+        const double ourFigure = Median(ours, figure);
         report.Figure(name + ", bare window", Median(bare, figure), unit);
-        report.Figure(name + ", one-picture show", Median(ours, figure), unit);
-        report.AtMost(name + " against the bare window",
-                      Median(ours, figure) / Median(bare, figure), Limit, "times");
+        report.Figure(name + ", bare window with a line of text", Median(withText, figure), unit);
+        report.Figure(name + ", one-picture show", ourFigure, unit);
+        report.Figure(name + " against the bare window", ourFigure / Median(bare, figure), "times");
+        report.AtMost(name + " against the bare window with a line of text",
+                      ourFigure / Median(withText, figure), Limit, "times");
     };
     compare("Time to the picture", &Cost::Milliseconds, "ms");
     compare("Processor time", &Cost::ProcessorMilliseconds, "ms");

@@ -68,7 +68,7 @@ double ResidentKiB(qint64 processId)
 
 void Report::Figure(const QString &name, double value, const QString &unit)
 {
-    std::printf("%-56s %10.2f %s\n", qUtf8Printable(name), value, qUtf8Printable(unit));
+    std::printf("%-64s %10.2f %s\n", qUtf8Printable(name), value, qUtf8Printable(unit));
     std::fflush(stdout);
 }
 
