@@ -21,9 +21,9 @@ using namespace vantrell;
 namespace {
 
 constexpr int Runs = 21;
-// For each figure, against a bare window that shows a line of text: before its first picture,
-// any Qt program with text reads the font configuration and lists the installed fonts, which
-// costs the more, the more fonts there are.
+// For each figure, against a bare window that shows a line of text: before its first picture, any
+// Qt program with text reads the font configuration and lists the installed fonts, which costs
+// more the more fonts there are.
 constexpr double Limit = 1.2;
 constexpr auto LineOfText = "A line of text";
 constexpr QSize ScreenSize(1024, 768);
