@@ -58,7 +58,7 @@ bool QuestionBox::Ask(QSize clientSize)
     m_column->addLayout(buttons);
     ok->setDefault(true);
 
-    FixClientSize(*this, clientSize);
+    FixFrame(*this, clientSize);
     CenterOnScreen(*this);
     return RunModal(*this) == Accepted;
 }

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -174,7 +175,6 @@ std::optional<QString> AskText(const QString &prompt, const QString &title, cons
                                const std::stop_token &stop)
 {
     Centered<QInputDialog> box;
-    OmitMinimiseAndMaximise(box);
     box.setWindowTitle(title);
     box.setLabelText(WithLf(prompt));
     box.setTextValue(proposal);
@@ -184,6 +184,11 @@ std::optional<QString> AskText(const QString &prompt, const QString &title, cons
     label->setMinimumWidth(PromptWidth);
     // The box makes its field the label's buddy as it appears, which would swallow an ampersand.
     label->setText(label->text().replace('&', "&&"));
+    // The box lays itself out as it is first measured, in a layout that would let it grow as wide
+    // as the user likes.
+    const QSize size = box.sizeHint();
+    box.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    FixFrame(box, ToTwips(size));
     if (RunModal(box, stop) != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();
