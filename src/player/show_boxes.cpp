@@ -21,7 +21,7 @@ constexpr QSize ClickWaitSize(1620, 750);
 class ClickWaitWindow : public QDialog
 {
 public:
-    ClickWaitWindow() : QDialog(nullptr, Qt::Tool)
+    ClickWaitWindow()
     {
         setObjectName("waitcac");
         setWindowTitle("Click to continue");

@@ -223,6 +223,48 @@ QStringList User::ActionsOn(const QString &title)
     return actions.remove("_NET_WM_ACTION_").remove(' ').split(',');
 }
 
+WindowRequests User::RequestsOf(const QString &title)
+{
+    const QString id = WindowId(title);
+    const QString owner = Property(id, "WM_TRANSIENT_FOR").section('#', 1).trimmed();
+    const QString sizes = Property(id, "WM_NORMAL_HINTS");
+    const QRegularExpression size("(minimum|maximum) size: (\\d+ by \\d+)");
+    QStringList limits;
+    for (const auto &match : size.globalMatch(sizes))
+        limits.append(match.captured(2));
+    const QStringList motif = Property(id, "_MOTIF_WM_HINTS").split(", ");
+    return {
+        .Type =
+            Property(id, "_NET_WM_WINDOW_TYPE").section(", ", 0, 0).remove("_NET_WM_WINDOW_TYPE_"),
+        .Owner = owner.isEmpty() ? QString() : Xdotool({"getwindowname", owner}),
+        .Modal = Property(id, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"),
+        .FixedSize = limits.size() == 2 && limits[0] == limits[1],
+        .Functions =
+            motif.size() == 5 && motif[0].toInt(nullptr, 0) & 1 ? motif[1].toInt(nullptr, 0) : -1,
+    };
+}
+
+QStringList User::StackingOrder()
+{
+    QStringList titles;
+    const QString ids = Property("root", "_NET_CLIENT_LIST_STACKING").section('#', 1);
+    for (const QString &id : ids.split(',', Qt::SkipEmptyParts))
+        titles.append(Xdotool({"getwindowname", id.trimmed()}));
+    return titles;
+}
+
+QString User::Property(const QString &id, const QString &name) const
+{
+    const QStringList window = id == "root" ? QStringList("-root") : QStringList{"-id", id};
+    const QString line = Tool("xprop", window + QStringList{"-notype", name});
+    // A value follows " = ", or ": " for a window and for several lines.
+    const QRegularExpression value("^[^:=]*(?: = |:\\s*)(.*)$",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    return line.contains("not found") || line.contains("no such atom")
+               ? QString()
+               : value.match(line).captured(1);
+}
+
 QString User::Xdotool(const QStringList &arguments) const
 {
     return Tool("xdotool", arguments);

@@ -6,6 +6,19 @@
 
 namespace vantrell {
 
+/// What a window asks of the window manager.
+struct WindowRequests
+{
+    QString Type;  ///< the first of its types, such as "DIALOG"
+    QString Owner; ///< the title of the window that it is transient for
+    bool Modal = false;
+    bool FixedSize = false;
+    int Functions = -1; ///< the functions that its Motif hints offer, or -1 without them
+};
+
+/// The functions of the Motif hints.
+enum MotifFunction { Resize = 2, Move = 4, Minimise = 8, Maximise = 16, Close = 32 };
+
 /// Sits at a desktop of their own, and knows the real program only through the keyboard, the mouse
 /// and the screen. Whatever does not come about throws, with an account of what was there instead.
 class User
@@ -50,11 +63,15 @@ public:
     QRect RectangleOf(const QString &title);
     /// What the window manager lets the user do with a visible window, such as "MINIMIZE".
     QStringList ActionsOn(const QString &title);
+    WindowRequests RequestsOf(const QString &title);
+    /// The titles of the windows that the window manager keeps, from the bottom of its stack.
+    QStringList StackingOrder();
 
 private:
     QString Xdotool(const QStringList &arguments) const;
     QString Tool(const QString &program, const QStringList &arguments) const;
     QString WindowId(const QString &title);
+    QString Property(const QString &id, const QString &name) const;
     QRect RectangleOfWindow(const QString &id);
     [[noreturn]] void GiveUp(const QString &what);
 

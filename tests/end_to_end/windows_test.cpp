@@ -47,21 +47,17 @@ TEST_F(Journey, TheClickWaitWindowReadsInFullAndEscapeThereStopsTheShow)
     const QString caption = "Click to continue";
     m_user.AwaitWindow(caption);
     EXPECT_GT(m_user.RectangleOf(caption).width(), ToPixels(1620));
-    const QStringList actions = m_user.ActionsOn(caption);
-    EXPECT_THAT(actions, testing::Contains("CLOSE"));
-    for (const QString unwanted : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"})
-        EXPECT_THAT(actions, testing::Not(testing::Contains(unwanted)));
+    EXPECT_EQ(m_user.RequestsOf(caption).Functions, Move | Close);
     m_user.Press("Escape");
     m_user.AwaitWindow(CanvasTitle);
 }
 
-TEST_F(Journey, AQuestionAndTheFolderWizardCanNeitherBeMinimisedNorMaximised)
+TEST_F(Journey, AQuestionAndTheFolderWizardAskForNeitherAMinimiseNorAMaximiseBox)
 {
     const auto expectNeither = [this](const QString &title) {
-        const QStringList actions = m_user.ActionsOn(title);
-        for (const QString unwanted : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"})
-            EXPECT_THAT(actions, testing::Not(testing::Contains(unwanted))) << title;
-        return actions;
+        const int functions = m_user.RequestsOf(title).Functions;
+        EXPECT_EQ(functions & (Minimise | Maximise), 0) << title;
+        return functions;
     };
     StartEmpty();
     const QString question = "Thank you for always using Tarnwick 98";
@@ -76,7 +72,46 @@ TEST_F(Journey, AQuestionAndTheFolderWizardCanNeitherBeMinimisedNorMaximised)
     m_user.ClickScreen({700, 500});
     const QString wizard = "Directory Numbering Wizard";
     m_user.AwaitWindow(wizard);
-    EXPECT_THAT(expectNeither(wizard), testing::Contains("RESIZE"));
+    EXPECT_EQ(expectNeither(wizard), Move | Resize | Close);
+}
+
+// Window managers frame and stack each window by what it says it is, and draw the boxes by their
+// own rules.
+TEST_F(Journey, EachWindowOfTheDesignAsksForTheFrameOfWhatItIs)
+{
+    const auto expect = [this](const QString &title, const WindowRequests &wanted) {
+        m_user.AwaitWindow(title);
+        const WindowRequests asked = m_user.RequestsOf(title);
+        EXPECT_EQ(asked.Type, wanted.Type) << title;
+        EXPECT_EQ(asked.Owner, wanted.Owner) << title;
+        EXPECT_EQ(asked.Modal, wanted.Modal) << title;
+        EXPECT_EQ(asked.FixedSize, wanted.FixedSize) << title;
+        if (wanted.Functions >= 0) {
+            EXPECT_EQ(asked.Functions, wanted.Functions) << title;
+        }
+        EXPECT_EQ(m_user.StackingOrder().value(m_user.StackingOrder().size() - 1), title);
+    };
+    const WindowRequests modalBox{"DIALOG", Untitled, true, true, Move | Close};
+    StartEmpty();
+    expect(Untitled, {"NORMAL", CanvasTitle, false, true});
+    m_user.Press("alt+f x");
+    expect("Thank you for always using Tarnwick 98", {"DIALOG", Untitled, true, true, Move});
+    m_user.Press("alt+n");
+    m_user.AwaitWindow(Untitled);
+    m_user.Press("alt+r p");
+    expect("Information", modalBox);
+    m_user.Press("Return");
+    m_user.Press("alt+r c");
+    expect("Command", modalBox);
+    m_user.Press("Escape");
+    m_user.AwaitWindow(Untitled);
+    m_user.ClickScreen({700, 500});
+    expect("Numbering Wizard - 1/2 step ", {"DIALOG", CanvasTitle, false, true, Move | Close});
+    m_user.Press("Escape");
+    m_user.AwaitWindow(Untitled);
+    const WindowRequests canvas = m_user.RequestsOf(CanvasTitle);
+    EXPECT_EQ(canvas.Type, "NORMAL");
+    EXPECT_FALSE(canvas.FixedSize);
 }
 
 TEST_F(Journey, TheCanvasComesBackWhereItWasLeftTimeAfterTime)

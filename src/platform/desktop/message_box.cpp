@@ -131,10 +131,7 @@ void AddButtons(QMessageBox &box, int style)
 // The box itself reckons with neither a bold title nor the caption bar's buttons.
 void MakeRoomForTitle(QMessageBox &box)
 {
-    constexpr int CaptionButtonsWidth = 100;
-    QFont bold = box.font();
-    bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + CaptionButtonsWidth;
+    const int width = ToPixels(CaptionWidth(box));
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), 0, 0, 1, -1);
 }

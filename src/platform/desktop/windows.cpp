@@ -111,74 +111,35 @@ private:
 };
 
 // The window manager reads the frame that a window asks for as it maps the window, and Qt may have
-// made it a new one since it was shown last. What is asked for makes the window a tool bar, which
-// the window manager gives the focus only while its owner has it: not as it appears, nor once a
-// box over it has closed. So this gives it the focus then.
-class ToolFrameHint : public QObject
+// made it a new one since it was shown last. Only the native window's showing comes after the
+// widget's own, which may fix its size.
+class FixedFrameHint : public QObject
 {
 public:
-    ToolFrameHint(QWidget &window, CloseBox closeBox)
+    FixedFrameHint(QWidget &window, CloseBox closeBox)
         : QObject(&window), m_window(window), m_closable(closeBox == CloseBox::Shown)
     {
         window.installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::Show:
-            x11::DeclareToolFrame(m_window.winId(), m_closable,
-                                  m_window.minimumSize() != m_window.maximumSize());
-            if (!m_window.testAttribute(Qt::WA_ShowWithoutActivating))
-                ActivateSoon();
-            break;
-        case QEvent::WindowBlocked:
-            m_activeWhenBlocked = m_window.isActiveWindow();
-            break;
-        case QEvent::WindowUnblocked:
-            if (std::exchange(m_activeWhenBlocked, false))
-                ActivateSoon();
-            break;
-        default:
-            break;
+        if (event->type() != QEvent::Show)
+            return false;
+        if (watched == &m_window) {
+            NativeWindow(m_window)->installEventFilter(this);
+        } else {
+            x11::DeclareFixedFrame(m_window.winId(), m_closable,
+                                   m_window.minimumSize() != m_window.maximumSize());
         }
         return false;
     }
 
 private:
-    // Once the window manager has dealt with the window's appearing, or the box's going. It may
-    // still be choosing a window to give the focus to when asked first, so it is asked again.
-    void ActivateSoon()
-    {
-        for (const int milliseconds : {0, ActivationRetryMilliseconds}) {
-            QTimer::singleShot(milliseconds, this, [this] {
-                const QWidget *modal = QApplication::activeModalWidget();
-                if (m_window.isVisible() && !m_window.isActiveWindow()
-                    && (!modal || modal == &m_window))
-                    BringToFront(m_window);
-            });
-        }
-    }
-
-    static constexpr int ActivationRetryMilliseconds = 200;
-
     QWidget &m_window;
     bool m_closable;
-    bool m_activeWhenBlocked = false;
 };
-
-// The window manager's caption font is not known here; this one is bold too, and there is room
-// for the window's icon and its close box beside it.
-int CaptionWidth(const QWidget &window)
-{
-    constexpr int CaptionBoxesWidth = 64;
-    if (window.windowTitle().isEmpty())
-        return 0;
-    QFont font = window.font();
-    font.setBold(true);
-    return ToTwips(QFontMetrics(font).horizontalAdvance(window.windowTitle()) + CaptionBoxesWidth);
-}
 
 class ColormapSetter : public QObject
 {
@@ -325,6 +286,21 @@ void SetOwner(QWidget &window, QWidget *owner)
         x11::SetTransientFor(window.winId(), 0);
 }
 
+int CaptionWidth(QWidget &window)
+{
+    if (window.windowTitle().isEmpty())
+        return 0;
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Window managers draw an icon and up to three boxes beside the caption, each about as wide as
+    // the caption bar is tall and no narrower than two lines, and leave a margin of a line.
+    const int box = std::max(FrameMargins(window).top(), 2 * metrics.height());
+    constexpr int Boxes = 4;
+    return ToTwips(metrics.horizontalAdvance(window.windowTitle()) + Boxes * box
+                   + metrics.height());
+}
+
 QSize FrameSize(QWidget &window)
 {
     return ToTwips(QSize(0, 0).grownBy(FrameMargins(window)));
@@ -392,11 +368,11 @@ void FixClientSize(QWidget &window, QSize size)
 
 void OmitMinimiseAndMaximise(QWidget &window, CloseBox closeBox)
 {
-    Qt::WindowFlags flags = window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox == CloseBox::Shown)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
-    new ToolFrameHint(window, closeBox);
+    new FixedFrameHint(window, closeBox);
 }
 
 void FixFrame(QWidget &window, QSize clientSize, CloseBox closeBox)

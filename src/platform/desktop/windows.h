@@ -45,6 +45,10 @@ void SetWindowTitle(QWidget &window, const QString &title);
 /// lifetime and enabled state. No owner frees it again. Either window may be visible or not.
 void SetOwner(QWidget &window, QWidget *owner);
 
+/// How wide a window must be for its caption to be read in full beside the boxes that the window
+/// manager draws, whose font and boxes are known only roughly.
+int CaptionWidth(QWidget &window);
+
 /// What the frame and the caption bar add to a window's size, also before it is first shown.
 QSize FrameSize(QWidget &window);
 
@@ -76,8 +80,8 @@ void FixClientSize(QWidget &window, QSize size);
 
 enum class CloseBox { Shown, Hidden };
 
-/// Gives a window a caption bar but neither a minimise nor a maximise box. Its edges resize it
-/// unless its size is fixed.
+/// Makes a window a dialog with a caption bar but neither a minimise nor a maximise box. Its edges
+/// resize it unless its size is fixed.
 void OmitMinimiseAndMaximise(QWidget &window, CloseBox closeBox = CloseBox::Shown);
 
 /// Gives a window a fixed frame: as OmitMinimiseAndMaximise() gives it, with a fixed client size

@@ -57,10 +57,7 @@ constexpr std::array AtomNames = {"UTF8_STRING",
                                   "_NET_REQUEST_FRAME_EXTENTS",
                                   "_NET_SUPPORTED",
                                   "_NET_WM_NAME",
-                                  "_NET_WM_SYNC_REQUEST_COUNTER",
-                                  "_NET_WM_WINDOW_TYPE",
-                                  "_NET_WM_WINDOW_TYPE_NORMAL",
-                                  "_NET_WM_WINDOW_TYPE_TOOLBAR"};
+                                  "_NET_WM_SYNC_REQUEST_COUNTER"};
 
 using AtomTable = std::map<std::string_view, xcb_atom_t>;
 
@@ -244,11 +241,12 @@ void ShowUntilPainted(WindowId window, const QImage &picture)
     xcb_flush(server);
 }
 
-void DeclareToolFrame(WindowId window, bool closable, bool sizable)
+void DeclareFixedFrame(WindowId window, bool closable, bool sizable)
 {
     if (!IsInUse())
         return;
-    // Which fields count, the functions offered, and the decorations.
+    // Which fields count, the functions offered, and the decorations. Qt's own hints offer all
+    // functions to a window without a close box, and resizing to every window.
     constexpr quint32 Functions = 1, Decorations = 2;
     constexpr quint32 Resize = 2, Move = 4, Close = 32;
     constexpr quint32 Border = 2, ResizeEdges = 4, Title = 8, WindowMenu = 16;
@@ -258,16 +256,6 @@ void DeclareToolFrame(WindowId window, bool closable, bool sizable)
     const xcb_atom_t motifName = Atom("_MOTIF_WM_HINTS");
     xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, motifName, motifName, 32,
                         motif.size(), motif.data());
-    // Some window managers, openbox among them, draw the boxes whatever the Motif hints say, but
-    // leave them off a tool bar. The kind that Qt chose stays behind it for the others.
-    QList<quint32> kinds = Numbers(window, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t toolBar = Atom("_NET_WM_WINDOW_TYPE_TOOLBAR");
-    if (kinds.value(0) != toolBar)
-        kinds.prepend(toolBar);
-    if (kinds.size() == 1)
-        kinds.append(Atom("_NET_WM_WINDOW_TYPE_NORMAL"));
-    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_WINDOW_TYPE"),
-                        XCB_ATOM_ATOM, 32, kinds.size(), kinds.constData());
     xcb_flush(Connection());
 }
 

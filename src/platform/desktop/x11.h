@@ -44,7 +44,7 @@ void ShowUntilPainted(WindowId window, const QImage &picture);
 /// Asks for a frame that has neither a minimise nor a maximise box, with a close box only if
 /// `closable` and edges to resize it by only if `sizable`. Window managers read this as the window
 /// is mapped.
-void DeclareToolFrame(WindowId window, bool closable, bool sizable);
+void DeclareFixedFrame(WindowId window, bool closable, bool sizable);
 
 /// The frame that a window has, or will get once it is shown, in device pixels.
 std::optional<QMargins> FrameExtents(WindowId window);
