@@ -114,6 +114,60 @@ TEST_F(Journey, EachWindowOfTheDesignAsksForTheFrameOfWhatItIs)
     EXPECT_FALSE(canvas.FixedSize);
 }
 
+TEST_F(Journey, EachWindowOfAShowAsksForTheFrameOfWhatItIs)
+{
+    NumberTable table = OnePicture(WritePicture("red.bmp", Red), {100, 200, 64, 48});
+    table.NumberCount = 3;
+    table.Numbers[2].File = "1.cac";
+    table.Numbers[3] = {.File = " .qus", .Page = 1};
+    table.TextPages[1].QuestionText = "Which colour?|red|||";
+    WriteShow(table);
+    StartAndOpen();
+
+    const auto expectModalBox = [this](const QString &title, const QString &owner) {
+        m_user.AwaitWindow(title);
+        const WindowRequests asked = m_user.RequestsOf(title);
+        EXPECT_EQ(asked.Type, "DIALOG") << title;
+        EXPECT_EQ(asked.Owner, owner) << title;
+        EXPECT_TRUE(asked.Modal) << title;
+        EXPECT_TRUE(asked.FixedSize) << title;
+        EXPECT_EQ(asked.Functions, Move | Close) << title;
+        EXPECT_EQ(m_user.StackingOrder().value(m_user.StackingOrder().size() - 1), title);
+    };
+    m_user.Press("alt+r p");
+    expectModalBox("Question ", Designing);
+    m_user.Press("Return");
+    expectModalBox("Click to continue", Running);
+    m_user.Click({20, 20});
+    expectModalBox("Question ", Running);
+    m_user.Press("Escape");
+    m_user.Press("Escape");
+    m_user.AwaitWindow(CanvasTitle);
+}
+
+// The show raises them while the windows of run mode are still appearing.
+TEST_F(Journey, EveryBoxOfAShowLiesAboveThePlayerAndHasTheKeyboardStartAfterStart)
+{
+    NumberTable table{.NumberCount = 2, .StartupMacro = "RUN 1-2"};
+    table.Numbers[1] = {.File = WritePicture("red.bmp", Red), .Page = 0};
+    table.Numbers[2] = {.File = "After the page.msg"};
+    WriteShow(table);
+    for (int start = 1; start <= 6; ++start) {
+        m_user.Start({ProjectPath()});
+        for (int box = 1; box <= 2; ++box) {
+            m_user.AwaitWindow("Information");
+            const QStringList stack = m_user.StackingOrder();
+            EXPECT_EQ(stack.value(stack.size() - 1), "Information") << "start " << start;
+            EXPECT_GT(stack.indexOf("Information"), stack.lastIndexOf(PlayerTitle))
+                << "start " << start;
+            m_user.Press("Return");
+        }
+        m_user.AwaitWindow(Running);
+        m_user.Program().kill();
+        m_user.AwaitEnd();
+    }
+}
+
 TEST_F(Journey, TheCanvasComesBackWhereItWasLeftTimeAfterTime)
 {
     StartEmpty();

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/windows.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -82,12 +82,12 @@ int RunModal(QDialog &dialog, const std::stop_token &stop)
 {
     if (stop.stop_requested())
         return QDialog::Rejected;
-    QWidget *active = QApplication::activeWindow();
-    if (active && active != &dialog)
-        SetOwner(dialog, active);
+    QWidget *owner = BoxOwner();
+    if (owner && owner != &dialog)
+        SetOwner(dialog, owner);
     // The window manager would centre it on its owner, which may be a mere strip in a corner.
     CenterWhileAppearing centering;
-    if (!dialog.testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog *>(active))
+    if (!dialog.testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog *>(owner))
         dialog.installEventFilter(&centering);
     const std::stop_callback onStop(stop, [&dialog] { dialog.reject(); });
     return dialog.exec();

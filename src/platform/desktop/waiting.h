@@ -35,8 +35,9 @@ private:
 /// Sleeps on the steady clock while events run. False when it was cut short.
 bool Sleep(std::chrono::duration<double> time, const std::stop_token &stop = {});
 
-/// Shows a dialog modally over the active window and answers its result. A stop rejects it.
-/// Unless it was given a place, it appears on the dialog that is active, or else mid-screen.
+/// Shows a dialog modally above the active window and the windows that it keeps above itself,
+/// and answers its result. A stop rejects it.
+/// Unless it was given a place, it appears on the dialog that owns it, or else mid-screen.
 int RunModal(QDialog &dialog, const std::stop_token &stop = {});
 
 } // namespace vantrell

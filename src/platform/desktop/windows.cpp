@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace vantrell {
@@ -201,6 +202,29 @@ QMargins FrameMargins(QWidget &window)
     return measured.isNull() ? window.property(Remembered).value<QMargins>() : measured;
 }
 
+bool IsShownWindow(const QWindow &window)
+{
+    return window.isVisible() && (window.type() == Qt::Window || window.type() == Qt::Dialog);
+}
+
+// The window and the visible windows that it keeps above itself, directly or through others, each
+// after its owner; all visible windows for none.
+QList<QWindow *> KeptAbove(QWidget *window)
+{
+    QWindowList all = QGuiApplication::topLevelWindows();
+    all.removeIf([](const QWindow *candidate) { return !IsShownWindow(*candidate); });
+    if (!window)
+        return all;
+    QList<QWindow *> kept{NativeWindow(*window)};
+    for (qsizetype index = 0; index < kept.size(); ++index) {
+        for (QWindow *candidate : all) {
+            if (candidate->transientParent() == kept[index] && !kept.contains(candidate))
+                kept.append(candidate);
+        }
+    }
+    return kept;
+}
+
 // Moved as little as it takes to lie on the screen whole, or from its top left where it is larger.
 QRect KeptOnScreen(QRect rectangle)
 {
@@ -284,6 +308,21 @@ void SetOwner(QWidget &window, QWidget *owner)
         new OwnerHint(window, *owner);
     else
         x11::SetTransientFor(window.winId(), 0);
+}
+
+QWidget *BoxOwner()
+{
+    QWidget *active = QApplication::activeWindow();
+    const QList<QWindow *> kept = KeptAbove(active && active->isVisible() ? active : nullptr);
+    const QList<x11::WindowId> stack = x11::StackedWindows();
+    // A window that the window manager has yet to stack comes on top, and an owned one above its
+    // owner.
+    const auto height = [&](QWindow *window) {
+        const qsizetype place = stack.indexOf(x11::WindowId(window->winId()));
+        return place >= 0 ? place : stack.size() + kept.indexOf(window);
+    };
+    const auto top = std::ranges::max_element(kept, {}, height);
+    return top == kept.end() ? nullptr : QWidget::find((*top)->winId());
 }
 
 int CaptionWidth(QWidget &window)

@@ -45,6 +45,10 @@ void SetWindowTitle(QWidget &window, const QString &title);
 /// lifetime and enabled state. No owner frees it again. Either window may be visible or not.
 void SetOwner(QWidget &window, QWidget *owner);
 
+/// The window that a box is to be owned by, so that it lies above the active window and above
+/// every window that that one keeps above itself: the topmost of them. Null when none is shown.
+QWidget *BoxOwner();
+
 /// How wide a window must be for its caption to be read in full beside the boxes that the window
 /// manager draws, whose font and boxes are known only roughly.
 int CaptionWidth(QWidget &window);

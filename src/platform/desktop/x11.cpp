@@ -53,6 +53,7 @@ constexpr std::array AtomNames = {"UTF8_STRING",
                                   "WM_STATE",
                                   "_MOTIF_WM_HINTS",
                                   "_NET_ACTIVE_WINDOW",
+                                  "_NET_CLIENT_LIST_STACKING",
                                   "_NET_FRAME_EXTENTS",
                                   "_NET_REQUEST_FRAME_EXTENTS",
                                   "_NET_SUPPORTED",
@@ -282,6 +283,11 @@ void AskFrameExtents(WindowId window)
 {
     if (IsInUse() && Numbers(window, "_NET_FRAME_EXTENTS").isEmpty())
         TellWindowManager(window, "_NET_REQUEST_FRAME_EXTENTS");
+}
+
+QList<WindowId> StackedWindows()
+{
+    return IsInUse() ? Numbers(Root(), "_NET_CLIENT_LIST_STACKING") : QList<WindowId>();
 }
 
 QList<TitledWindow> TitledWindows()

@@ -53,6 +53,10 @@ std::optional<QMargins> FrameExtents(WindowId window);
 /// waiting for the answer.
 void AskFrameExtents(WindowId window);
 
+/// The windows that the window manager keeps, from the bottom of its stack to the top; empty
+/// without one.
+QList<WindowId> StackedWindows();
+
 /// The windows of all programs from the top down, each after its own descendants.
 QList<TitledWindow> TitledWindows();
 
