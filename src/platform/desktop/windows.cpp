@@ -373,10 +373,12 @@ void DragWindow(QWidget &window, QPoint pointer)
 
 void BringToFront(QWidget &window)
 {
-    window.raise();
-    window.activateWindow();
-    if (window.isVisible())
-        x11::Activate(window.winId());
+    QWidget *box = QApplication::activeModalWidget();
+    QWidget &front = box && box != &window ? *box : window;
+    front.raise();
+    front.activateWindow();
+    if (front.isVisible())
+        x11::Activate(front.winId());
 }
 
 void OnceExposed(QWidget &window, std::function<void()> action)

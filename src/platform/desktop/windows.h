@@ -68,7 +68,8 @@ void SetOuterRectangle(QWidget &window, const QRect &rectangle);
 /// position of the press, as the event gives it.
 void DragWindow(QWidget &window, QPoint pointer);
 
-/// Restores a window if it is minimised, raises it and gives it the focus.
+/// Restores a window if it is minimised, raises it and gives it the focus. While a box waits for an
+/// answer, the box comes to the front instead, so that nothing covers it.
 void BringToFront(QWidget &window);
 
 /// Runs the action when the window is on the screen: at once, or when it gets there. A window
