@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QFontMetrics>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,28 @@ TEST(FixedFrame, GrowsForItsCaptionAndNotOtherwise)
     FixFrame(untitled, Small, CloseBox::Hidden);
     EXPECT_EQ(untitled.size(), ToPixels(Small));
     EXPECT_FALSE(untitled.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// As in run mode: the backdrop keeps the player above itself, and the player the main window.
+TEST(BoxOwner, IsTheTopmostOfTheWindowsThatTheActiveOneKeepsAboveItself)
+{
+    QWidget backdrop;
+    QWidget player;
+    QWidget mainWindow;
+    QWidget stranger;
+    SetOwner(player, &backdrop);
+    SetOwner(mainWindow, &player);
+    for (QWidget *window : {&backdrop, &player, &mainWindow, &stranger})
+        window->show();
+    backdrop.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&backdrop));
+    EXPECT_EQ(BoxOwner(), &mainWindow);
+    mainWindow.hide();
+    EXPECT_EQ(BoxOwner(), &player);
+
+    stranger.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stranger));
+    EXPECT_EQ(BoxOwner(), &stranger);
 }
 
 } // namespace
