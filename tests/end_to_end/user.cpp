@@ -216,13 +216,6 @@ QRect User::RectangleOf(const QString &title)
     return RectangleOfWindow(WindowId(title));
 }
 
-QStringList User::ActionsOn(const QString &title)
-{
-    QString actions =
-        Tool("xprop", {"-id", WindowId(title), "_NET_WM_ALLOWED_ACTIONS"}).section('=', 1);
-    return actions.remove("_NET_WM_ACTION_").remove(' ').split(',');
-}
-
 WindowRequests User::RequestsOf(const QString &title)
 {
     const QString id = WindowId(title);

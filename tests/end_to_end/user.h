@@ -61,8 +61,7 @@ public:
     bool ScreenshotsShow(const QRect &rectangle) const;
     /// The inside of a visible window, on the screen.
     QRect RectangleOf(const QString &title);
-    /// What the window manager lets the user do with a visible window, such as "MINIMIZE".
-    QStringList ActionsOn(const QString &title);
+    /// What a visible window asks the window manager for.
     WindowRequests RequestsOf(const QString &title);
     /// The titles of the windows that the window manager keeps, from the bottom of its stack.
     QStringList StackingOrder();
