@@ -147,6 +147,15 @@ void User::AwaitWindow(const QString &title)
     });
 }
 
+void User::AwaitOnTop(const QString &title)
+{
+    AwaitWindow(title);
+    Await("the window \"" + title + "\" on top", [&] {
+        const QStringList stack = StackingOrder();
+        return !stack.isEmpty() && stack.last() == title;
+    });
+}
+
 void User::AwaitColor(QColor color, const QRect &rectangle)
 {
     Await(color.name() + " to fill " + QDebug::toString(rectangle), [&] {
@@ -234,6 +243,9 @@ WindowRequests User::RequestsOf(const QString &title)
         .FixedSize = limits.size() == 2 && limits[0] == limits[1],
         .Functions =
             motif.size() == 5 && motif[0].toInt(nullptr, 0) & 1 ? motif[1].toInt(nullptr, 0) : -1,
+        .OwnerCoversScreen =
+            !owner.isEmpty()
+            && Property(owner, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"),
     };
 }
 

@@ -14,6 +14,7 @@ struct WindowRequests
     bool Modal = false;
     bool FixedSize = false;
     int Functions = -1; ///< the functions that its Motif hints offer, or -1 without them
+    bool OwnerCoversScreen = false;
 };
 
 /// The functions of the Motif hints.
@@ -43,6 +44,8 @@ public:
 
     /// Waits until the window with this title has the keyboard.
     void AwaitWindow(const QString &title);
+    /// Waits until it has the keyboard and lies on top of every other window.
+    void AwaitOnTop(const QString &title);
     /// Waits until the pixels of a colour fill exactly this rectangle of the screen.
     void AwaitColor(QColor color, const QRect &rectangle);
     void Await(const QString &what, const std::function<bool()> &condition);

@@ -80,7 +80,7 @@ TEST_F(Journey, AQuestionAndTheFolderWizardAskForNeitherAMinimiseNorAMaximiseBox
 TEST_F(Journey, EachWindowOfTheDesignAsksForTheFrameOfWhatItIs)
 {
     const auto expect = [this](const QString &title, const WindowRequests &wanted) {
-        m_user.AwaitWindow(title);
+        m_user.AwaitOnTop(title);
         const WindowRequests asked = m_user.RequestsOf(title);
         EXPECT_EQ(asked.Type, wanted.Type) << title;
         EXPECT_EQ(asked.Owner, wanted.Owner) << title;
@@ -89,7 +89,6 @@ TEST_F(Journey, EachWindowOfTheDesignAsksForTheFrameOfWhatItIs)
         if (wanted.Functions >= 0) {
             EXPECT_EQ(asked.Functions, wanted.Functions) << title;
         }
-        EXPECT_EQ(m_user.StackingOrder().value(m_user.StackingOrder().size() - 1), title);
     };
     const WindowRequests modalBox{"DIALOG", Untitled, true, true, Move | Close};
     StartEmpty();
@@ -125,14 +124,13 @@ TEST_F(Journey, EachWindowOfAShowAsksForTheFrameOfWhatItIs)
     StartAndOpen();
 
     const auto expectModalBox = [this](const QString &title, const QString &owner) {
-        m_user.AwaitWindow(title);
+        m_user.AwaitOnTop(title);
         const WindowRequests asked = m_user.RequestsOf(title);
         EXPECT_EQ(asked.Type, "DIALOG") << title;
         EXPECT_EQ(asked.Owner, owner) << title;
         EXPECT_TRUE(asked.Modal) << title;
         EXPECT_TRUE(asked.FixedSize) << title;
         EXPECT_EQ(asked.Functions, Move | Close) << title;
-        EXPECT_EQ(m_user.StackingOrder().value(m_user.StackingOrder().size() - 1), title);
     };
     m_user.Press("alt+r p");
     expectModalBox("Question ", Designing);
@@ -155,11 +153,10 @@ TEST_F(Journey, EveryBoxOfAShowLiesAboveThePlayerAndHasTheKeyboardStartAfterStar
     for (int start = 1; start <= 6; ++start) {
         m_user.Start({ProjectPath()});
         for (int box = 1; box <= 2; ++box) {
-            m_user.AwaitWindow("Information");
-            const QStringList stack = m_user.StackingOrder();
-            EXPECT_EQ(stack.value(stack.size() - 1), "Information") << "start " << start;
-            EXPECT_GT(stack.indexOf("Information"), stack.lastIndexOf(PlayerTitle))
-                << "start " << start;
+            m_user.AwaitOnTop("Information");
+            // A window manager keeps a box above its owner, and the backdrop lies below the player.
+            EXPECT_FALSE(m_user.RequestsOf("Information").OwnerCoversScreen)
+                << "start " << start << ", box " << box;
             m_user.Press("Return");
         }
         m_user.AwaitWindow(Running);
