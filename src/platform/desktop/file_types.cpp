@@ -10,9 +10,11 @@ namespace vantrell {
 
 namespace {
 
+// By the name alone: given a QFileInfo, the database would look at each file again on the
+// window's thread, and a slow network folder answers every such look in turn.
 QMimeType TypeByName(const QFileInfo &info)
 {
-    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
 }
 
 } // namespace
