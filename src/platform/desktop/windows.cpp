@@ -52,7 +52,10 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        // Before the window is mapped too: a window manager that maps the owner with no word of
+        // the window would stack the owner above it.
+        if (event->type() == QEvent::Show || event->type() == QEvent::ShowToParent
+            || event->type() == QEvent::HideToParent)
             Write();
         else if (event->type() == QEvent::Expose && m_owner)
             FollowExposure();
