@@ -10,6 +10,14 @@ void Project::SetPath(const QString &path)
 
 void Project::SetCanvasSize(QSize outer, QSize inner)
 {
+    FitCanvasSize(outer, inner);
+    m_storedCanvasSize.reset();
+}
+
+void Project::FitCanvasSize(QSize outer, QSize inner)
+{
+    if (!m_storedCanvasSize)
+        m_storedCanvasSize = m_canvasSize;
     m_canvasSize = outer;
     m_canvasFrame = outer - inner;
 }
@@ -17,6 +25,7 @@ void Project::SetCanvasSize(QSize outer, QSize inner)
 void Project::NewProject()
 {
     m_table = {};
+    m_storedCanvasSize.reset();
     m_encoding = Windows1252;
     MarkSaved({});
     emit WasReset();
@@ -26,6 +35,7 @@ void Project::Adopt(NumberTable table, QSize canvasSize, const QString &path, Te
 {
     m_table = std::move(table);
     m_canvasSize = canvasSize;
+    m_storedCanvasSize.reset();
     m_encoding = encoding;
     MarkSaved(path);
     emit WasRead();

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QSize>
 
+#include <optional>
+
 namespace vantrell {
 
 /// The open project: its number table, its file and whether it has unsaved changes.
@@ -33,6 +35,13 @@ public:
     QSize CanvasInnerSize() const { return m_canvasSize - m_canvasFrame; }
     void SetCanvasSize(QSize outer, QSize inner);
 
+    /// Like SetCanvasSize(), for a size that the screen imposes: the project file keeps the size
+    /// that it was read with until the user chooses another.
+    void FitCanvasSize(QSize outer, QSize inner);
+
+    /// The size that a save writes.
+    QSize StoredCanvasSize() const { return m_storedCanvasSize.value_or(m_canvasSize); }
+
     /// Empties the project and forgets its path.
     void NewProject();
 
@@ -55,6 +64,7 @@ private:
     QString m_path;
     QSize m_canvasSize{9600, 7200};
     QSize m_canvasFrame{0, 0};
+    std::optional<QSize> m_storedCanvasSize;
     TextEncoding m_encoding = Windows1252;
     bool m_modified = false;
 };

@@ -51,7 +51,8 @@ bool ReadProject(Project &project, QString path, QWidget *dialOwner)
 
 void WriteProject(Project &project, const QString &path)
 {
-    WriteFile(path, FormatProject({project.Table(), project.CanvasSize(), project.Encoding()}));
+    WriteFile(path,
+              FormatProject({project.Table(), project.StoredCanvasSize(), project.Encoding()}));
     project.MarkSaved(path);
 }
 

@@ -24,9 +24,7 @@ Canvas::Canvas(Project &project, StatusBar &status, const ProgramFiles &files)
     ConnectBoard();
     ConnectNumberMenu();
     connect(m_viewMenu, &ViewMenu::SizeChosen, this, &Canvas::Center);
-    // A size from a file may be one that no screen can show, or far too large to paint.
-    connect(&project, &Project::WasRead, this,
-            [this] { Center(FittedToScreen(m_project.CanvasSize())); });
+    connect(&project, &Project::WasRead, this, &Canvas::TakeProjectSize);
     connect(&project, &Project::WasReset, this, &Canvas::CloseStackList);
 }
 
@@ -39,12 +37,7 @@ void Canvas::SetClickMode(ClickMode mode)
 
 void Canvas::Place(const QRect &rectangle)
 {
-    // A window manager does not let a maximised window move.
-    if (isMaximized())
-        setWindowState(Qt::WindowNoState);
-    m_rectangle = rectangle;
-    m_project.SetCanvasSize(rectangle.size(), rectangle.size() - FrameSize(*this));
-    SetOuterRectangle(*this, rectangle);
+    PlaceWith(rectangle, &Project::SetCanvasSize);
 }
 
 QRect Canvas::Rectangle()
@@ -116,6 +109,22 @@ void Canvas::ConnectNumberMenu()
 void Canvas::Center(QSize size)
 {
     Place(CenteredOnScreen(size));
+}
+
+// A size from a file may be one that no screen can show, or far too large to paint.
+void Canvas::TakeProjectSize()
+{
+    PlaceWith(CenteredOnScreen(FittedToScreen(m_project.CanvasSize())), &Project::FitCanvasSize);
+}
+
+void Canvas::PlaceWith(const QRect &rectangle, void (Project::*setSize)(QSize, QSize))
+{
+    // A window manager does not let a maximised window move.
+    if (isMaximized())
+        setWindowState(Qt::WindowNoState);
+    m_rectangle = rectangle;
+    (m_project.*setSize)(rectangle.size(), rectangle.size() - FrameSize(*this));
+    SetOuterRectangle(*this, rectangle);
 }
 
 void Canvas::ZoomIn(int number)

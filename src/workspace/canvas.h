@@ -17,7 +17,8 @@ class StatusBar;
 class ViewMenu;
 
 /// The window that stands for the show screen. Its size is the project's canvas size, whichever
-/// of the two changes. Points and rectangles are twips.
+/// of the two changes; a project's size that the screen cannot hold is kept for its file. Points
+/// and rectangles are twips.
 class Canvas : public QWidget
 {
     Q_OBJECT
@@ -53,6 +54,8 @@ private:
     void ConnectBoard();
     void ConnectNumberMenu();
     void Center(QSize size);
+    void TakeProjectSize();
+    void PlaceWith(const QRect &rectangle, void (Project::*setSize)(QSize, QSize));
     void ZoomIn(int number);
     void CloseStackList();
 

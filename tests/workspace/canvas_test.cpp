@@ -1,5 +1,8 @@
 #include "workspace/workspace_fixture.h"
 
+#include "core/project_commands.h"
+#include "core/project_format.h"
+#include "platform/desktop/files.h"
 #include "platform/desktop/twips.h"
 #include "platform/desktop/waiting.h"
 #include "platform/desktop/windows.h"
@@ -53,6 +56,28 @@ TEST_F(CanvasTest, AProjectsCanvasSizeThatNoScreenCanShowIsBroughtOntoTheScreen)
         EXPECT_TRUE(IsUsable(OuterRectangle(DesignCanvas()))) << size.width();
         EXPECT_EQ(m_project.CanvasSize(), OuterRectangle(DesignCanvas()).size()) << size.width();
     }
+}
+
+// Made on a larger screen, say: saving it with no change must not shrink the show to this one.
+TEST_F(CanvasTest, AProjectsCanvasSizeIsSavedAsItWasReadUntilTheUserChangesIt)
+{
+    const QString path = m_folder.Path("large.shw");
+    const auto savedSize = [&] {
+        EXPECT_TRUE(SaveProject(m_project));
+        return ParseProject(ReadFile(path)).CanvasSize;
+    };
+    const QSize larger = ScreenRectangle().size() + QSize(4800, 3000);
+    for (const QSize size : {larger, QSize(1, 7200)}) {
+        m_project.Adopt({}, size, path);
+        EXPECT_EQ(savedSize(), size) << size.width();
+        EXPECT_EQ(savedSize(), size) << size.width();
+    }
+    DesignCanvas().resize(300, 200);
+    EXPECT_EQ(savedSize(), OuterRectangle(DesignCanvas()).size());
+    m_project.Adopt({}, larger, path);
+    m_project.NewProject();
+    m_project.SetPath(path);
+    EXPECT_EQ(savedSize(), OuterRectangle(DesignCanvas()).size());
 }
 
 TEST_F(CanvasTest, PresetsSetTheOuterRectangleAndTheProjectsCanvasSize)
