@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -45,22 +46,82 @@ using namespace std::chrono_literals;
 
 // Short enough that a window which the program shows and closes again in one go is seen between.
 constexpr auto Slice = 200us;
-// Long enough for the window manager to take up what the program has asked of it.
-constexpr auto WindowManagersTurn = 2ms;
+// Long enough for the server to read what the stopped program has sent.
+constexpr auto ServersTurn = 1ms;
+constexpr auto LongestTurn = 1s;
 constexpr auto LongestWait = 60s;
 
-// A window manager maps the frame that it has put a window in.
-bool FrameWasMapped(xcb_connection_t *server)
+xcb_atom_t AtomNamed(xcb_connection_t *server, const char *name)
 {
-    bool mapped = false;
-    while (xcb_generic_event_t *event = xcb_poll_for_event(server)) {
-        mapped = mapped
-                 || ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
-                     && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect);
-        std::free(event);
-    }
-    return mapped;
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(server, xcb_intern_atom(server, 0, std::strlen(name), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
+
+// Sees the frames that the window manager maps, and waits for it to take up what it was asked.
+class FrameWatch
+{
+public:
+    explicit FrameWatch(const QString &display)
+        : m_server(xcb_connect(qPrintable(display), nullptr), &xcb_disconnect)
+    {
+        xcb_connection_t *server = m_server.get();
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
+        const quint32 events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        // Checked, so that the server has taken it before the program starts.
+        if (xcb_request_check(server, xcb_change_window_attributes_checked(
+                                          server, m_root, XCB_CW_EVENT_MASK, &events)))
+            throw std::runtime_error("The screen does not report new windows.");
+        m_probe = xcb_generate_id(server);
+        const quint32 probeEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(server, XCB_COPY_FROM_PARENT, m_probe, m_root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &probeEvents);
+        m_request = AtomNamed(server, "_NET_REQUEST_FRAME_EXTENTS");
+        m_extents = AtomNamed(server, "_NET_FRAME_EXTENTS");
+    }
+
+    // The window manager answers the probe's request only once it has dealt with all that came
+    // before, a stopped program's windows among them, however busy the machine is.
+    bool FrameWasMappedOnceWindowManagerCaughtUp()
+    {
+        xcb_connection_t *server = m_server.get();
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = m_probe;
+        request.type = m_request;
+        xcb_send_event(server, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&request));
+        xcb_flush(server);
+        bool mapped = false;
+        const QDeadlineTimer deadline(LongestTurn);
+        for (bool answered = false; !answered && !deadline.hasExpired();) {
+            xcb_generic_event_t *event = xcb_poll_for_event(server);
+            if (!event) {
+                std::this_thread::sleep_for(Slice);
+                continue;
+            }
+            const auto type = event->response_type & 0x7f;
+            mapped = mapped
+                     || (type == XCB_MAP_NOTIFY
+                         && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect);
+            answered = type == XCB_PROPERTY_NOTIFY
+                       && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == m_extents;
+            std::free(event);
+        }
+        return mapped;
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_server;
+    xcb_window_t m_root = 0;
+    xcb_window_t m_probe = 0;
+    xcb_atom_t m_request = 0;
+    xcb_atom_t m_extents = 0;
+};
 
 // One value of what xdotool prints for --shell.
 int ValueOf(const QString &name, const QString &output)
@@ -106,27 +167,22 @@ void User::StartCommand(const QStringList &command)
 
 void User::FreezeAtNextWindow(const std::function<void()> &action)
 {
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> server(
-        xcb_connect(qPrintable(m_desktop.Environment().value("DISPLAY")), nullptr),
-        &xcb_disconnect);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server.get())).data->root;
-    const quint32 events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    // Checked, so that the server has taken it before the program starts.
-    if (xcb_request_check(server.get(), xcb_change_window_attributes_checked(
-                                            server.get(), root, XCB_CW_EVENT_MASK, &events)))
-        GiveUp("the screen to report new windows");
+    FrameWatch frames(m_desktop.Environment().value("DISPLAY"));
     action();
     // In slow motion, with the window manager's turn after each step.
     const auto program = pid_t(m_program.processId());
     kill(program, SIGSTOP);
     const QDeadlineTimer deadline(LongestWait);
-    while (!FrameWasMapped(server.get())) {
+    while (!frames.FrameWasMappedOnceWindowManagerCaughtUp()) {
         if (deadline.hasExpired())
             GiveUp("a window of the program");
         kill(program, SIGCONT);
-        std::this_thread::sleep_for(Slice);
+        // Spinning, since a sleeping thread of a busy machine may wake up many slices later.
+        for (const auto end = std::chrono::steady_clock::now() + Slice;
+             std::chrono::steady_clock::now() < end;) {
+        }
         kill(program, SIGSTOP);
-        std::this_thread::sleep_for(WindowManagersTurn);
+        std::this_thread::sleep_for(ServersTurn);
     }
 }
 
