@@ -93,6 +93,7 @@ TEST_F(Journey, EachWindowOfTheDesignAsksForTheFrameOfWhatItIs)
     const WindowRequests modalBox{"DIALOG", Untitled, true, true, Move | Close};
     StartEmpty();
     expect(Untitled, {"NORMAL", CanvasTitle, false, true});
+    EXPECT_EQ(m_user.RequestsOf(Untitled).Functions & (Minimise | Maximise), Minimise);
     m_user.Press("alt+f x");
     expect("Thank you for always using Tarnwick 98", {"DIALOG", Untitled, true, true, Move});
     m_user.Press("alt+n");
@@ -105,7 +106,12 @@ TEST_F(Journey, EachWindowOfTheDesignAsksForTheFrameOfWhatItIs)
     m_user.Press("Escape");
     m_user.AwaitWindow(Untitled);
     m_user.ClickScreen({700, 500});
-    expect("Numbering Wizard - 1/2 step ", {"DIALOG", CanvasTitle, false, true, Move | Close});
+    const QString wizard = "Numbering Wizard - 1/2 step ";
+    expect(wizard, {"DIALOG", CanvasTitle, false, true, Move | Close});
+    m_user.Press("alt+e Return");
+    expect("Time delay in seconds", {"DIALOG", wizard, true, true, Move});
+    m_user.Press("Escape");
+    m_user.AwaitWindow(wizard);
     m_user.Press("Escape");
     m_user.AwaitWindow(Untitled);
     const WindowRequests canvas = m_user.RequestsOf(CanvasTitle);
