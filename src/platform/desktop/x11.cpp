@@ -154,6 +154,33 @@ void CollectTitled(WindowId parent, QList<TitledWindow> &windows)
     }
 }
 
+// A pixmap of the window's depth that holds the picture, or none where that depth is not one of
+// four bytes to a pixel in the order of Qt's.
+xcb_pixmap_t PixmapFor(WindowId window, const QImage &picture)
+{
+    xcb_connection_t *server = Connection();
+    const auto geometry =
+        Owned(xcb_get_geometry_reply(server, xcb_get_geometry(server, window), nullptr));
+    if (!geometry || (geometry->depth != 24 && geometry->depth != 32))
+        return XCB_BACK_PIXMAP_NONE;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const xcb_pixmap_t pixmap = xcb_generate_id(server);
+    xcb_create_pixmap(server, geometry->depth, pixmap, window, pixels.width(), pixels.height());
+    const xcb_gcontext_t pen = xcb_generate_id(server);
+    xcb_create_gc(server, pen, pixmap, 0, nullptr);
+    // A request can hold only so many bytes.
+    const qsizetype room = qsizetype(xcb_get_maximum_request_length(server)) * 4 - 64;
+    const int rows = int(std::max<qsizetype>(1, room / pixels.bytesPerLine()));
+    for (int top = 0; top < pixels.height(); top += rows) {
+        const int height = std::min(rows, pixels.height() - top);
+        xcb_put_image(server, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, pen, pixels.width(), height, 0,
+                      top, 0, geometry->depth, quint32(height * pixels.bytesPerLine()),
+                      pixels.constScanLine(top));
+    }
+    xcb_free_gc(server, pen);
+    return pixmap;
+}
+
 } // namespace
 
 bool IsInUse()
@@ -212,34 +239,14 @@ void ShowUntilPainted(WindowId window, const QImage &picture)
 {
     if (!IsInUse())
         return;
-    xcb_connection_t *server = Connection();
-    quint32 background = XCB_BACK_PIXMAP_NONE;
-    const auto geometry =
-        Owned(xcb_get_geometry_reply(server, xcb_get_geometry(server, window), nullptr));
-    // Both depths take four bytes for a pixel, in the order of Qt's.
-    if (!picture.isNull() && geometry && (geometry->depth == 24 || geometry->depth == 32)) {
-        const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-        background = xcb_generate_id(server);
-        xcb_create_pixmap(server, geometry->depth, background, window, pixels.width(),
-                          pixels.height());
-        const xcb_gcontext_t pen = xcb_generate_id(server);
-        xcb_create_gc(server, pen, background, 0, nullptr);
-        // A request can hold only so many bytes.
-        const qsizetype room = qsizetype(xcb_get_maximum_request_length(server)) * 4 - 64;
-        const int rows = int(std::max<qsizetype>(1, room / pixels.bytesPerLine()));
-        for (int top = 0; top < pixels.height(); top += rows) {
-            const int height = std::min(rows, pixels.height() - top);
-            xcb_put_image(server, XCB_IMAGE_FORMAT_Z_PIXMAP, background, pen, pixels.width(),
-                          height, 0, top, 0, geometry->depth,
-                          quint32(height * pixels.bytesPerLine()), pixels.constScanLine(top));
-        }
-        xcb_free_gc(server, pen);
-    }
-    xcb_change_window_attributes(server, window, XCB_CW_BACK_PIXMAP, &background);
+    // Only a picture needs to know the window's depth, which takes a round trip.
+    const quint32 background =
+        picture.isNull() ? quint32(XCB_BACK_PIXMAP_NONE) : PixmapFor(window, picture);
+    xcb_change_window_attributes(Connection(), window, XCB_CW_BACK_PIXMAP, &background);
     // The window keeps what it needs of the picture.
     if (background != XCB_BACK_PIXMAP_NONE)
-        xcb_free_pixmap(server, background);
-    xcb_flush(server);
+        xcb_free_pixmap(Connection(), background);
+    xcb_flush(Connection());
 }
 
 void DeclareFixedFrame(WindowId window, bool closable, bool sizable)
