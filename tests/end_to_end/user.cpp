@@ -168,6 +168,10 @@ void User::StartCommand(const QStringList &command)
 void User::FreezeAtNextWindow(const std::function<void()> &action)
 {
     FrameWatch frames(m_desktop.Environment().value("DISPLAY"));
+    // A program that runs already is stopped before the gesture, or it may show the window and
+    // close it again before the gesture's tool has even returned.
+    if (m_program.state() == QProcess::Running)
+        kill(pid_t(m_program.processId()), SIGSTOP);
     action();
     // In slow motion, with the window manager's turn after each step.
     const auto program = pid_t(m_program.processId());
