@@ -99,12 +99,18 @@ void Draft::Require(bool succeeded) const
         throw TransferFailure(m_file.errorString(), m_target);
 }
 
-void MoveByCopying(const QString &source, const QString &target)
+void MoveByCopying(const QString &source, const QString &target, AtTarget atTarget)
 {
-    Draft(source, target).CreateTarget();
+    Draft draft(source, target);
+    if (atTarget == AtTarget::Replace)
+        draft.ReplaceTarget();
+    else
+        draft.CreateTarget();
     QFile original(source);
     if (!original.remove()) {
-        QFile::remove(target);
+        // What was replaced cannot come back, and the copy is good.
+        if (atTarget == AtTarget::Keep)
+            QFile::remove(target);
         throw TransferFailure(original.errorString(), source);
     }
 }
@@ -125,13 +131,13 @@ void CopyFile(const QString &source, const QString &target)
     Draft(source, target).ReplaceTarget();
 }
 
-void MoveFile(const QString &source, const QString &target)
+void MoveFile(const QString &source, const QString &target, AtTarget atTarget)
 {
-    const int error =
-        QFileInfo(source).isSymLink() ? EXDEV : Rename(source, target, RENAME_NOREPLACE);
+    const unsigned flags = atTarget == AtTarget::Keep ? RENAME_NOREPLACE : 0;
+    const int error = QFileInfo(source).isSymLink() ? EXDEV : Rename(source, target, flags);
     // EINVAL comes from a file system that cannot promise to replace nothing.
     if (error == EXDEV || error == EINVAL)
-        MoveByCopying(source, target);
+        MoveByCopying(source, target, atTarget);
     else if (error != 0)
         throw TransferFailure(qt_error_string(error), error == EEXIST ? target : source);
     else

@@ -13,8 +13,12 @@ bool IsSameFile(const QString &path, const QString &other);
 /// Copies a file, replacing whatever file or link is at the target. Throws Failure.
 void CopyFile(const QString &source, const QString &target);
 
-/// Moves a file, also to another file system, and never replaces anything. Of a symbolic link
-/// only the link is removed. Throws Failure, and everything is then as it was.
-void MoveFile(const QString &source, const QString &target);
+/// Whether a move may replace a file at its target.
+enum class AtTarget { Keep, Replace };
+
+/// Moves a file, also to another file system. Of a symbolic link only the link is removed. Throws
+/// Failure, and everything is then as it was, except that a file that was replaced stays replaced
+/// by a copy when the source cannot be removed.
+void MoveFile(const QString &source, const QString &target, AtTarget atTarget = AtTarget::Keep);
 
 } // namespace vantrell

@@ -63,15 +63,20 @@ void ExpectSafeMoveInto(const QString &destination)
     MoveFile(source, destination + "/free.avi");
     EXPECT_TRUE(ReadFile(destination + "/free.avi") == bytes);
     EXPECT_FALSE(QFile::exists(source));
+
+    const QString other = folder.Write("other.avi", "other");
+    MoveFile(other, destination + "/taken.avi", AtTarget::Replace);
+    EXPECT_EQ(ReadFile(destination + "/taken.avi"), "other");
+    EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(NamesIn(destination), (QStringList{"free.avi", "taken.avi"}));
 }
 
-TEST(FileTransfer, AMoveReplacesNothing)
+TEST(FileTransfer, AMoveReplacesOnlyWhatItMay)
 {
     ExpectSafeMoveInto(QTemporaryDir().path());
 }
 
-TEST(FileTransfer, AMoveToAnotherFileSystemReplacesNothing)
+TEST(FileTransfer, AMoveToAnotherFileSystemReplacesOnlyWhatItMay)
 {
     const QTemporaryDir memory("/dev/shm/vantrell");
     if (!memory.isValid())
