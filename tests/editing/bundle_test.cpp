@@ -88,7 +88,13 @@ TEST_F(Bundling, ACopyKeepsItsNameAndReplacesAStrangerButNoFileOfTheShow)
                             Make("to/star.bmp"), Make("a/moon.bmp"), Make("a/dawn.jpg")};
     Link(files);
     Bundle bundle(m_project);
-    const auto copy = [&](int row) { return bundle.Gather(files[row], At("to/"), Transfer::Copy); };
+    QStringList asked;
+    const auto copy = [&](int row) {
+        return bundle.Gather(files[row], At("to/"), Transfer::Copy, [&](const QString &target) {
+            asked.append(target);
+            return true;
+        });
+    };
 
     EXPECT_EQ(copy(0), Transferred);
     EXPECT_THROW(copy(1), Failure);
@@ -99,6 +105,7 @@ TEST_F(Bundling, ACopyKeepsItsNameAndReplacesAStrangerButNoFileOfTheShow)
     EXPECT_EQ(copy(0), Transferred);
     bundle.Repoint();
 
+    EXPECT_EQ(asked, QStringList{At("to/moon.bmp")});
     EXPECT_EQ(Links(), (QStringList{At("to/sun.bmp"), files[1], files[2], files[3],
                                     At("to/moon.bmp"), At("to/dawn.jpg")}));
     for (int row = 0; row < files.size(); ++row)
@@ -112,7 +119,7 @@ TEST_F(Bundling, ACopyKeepsItsNameAndReplacesAStrangerButNoFileOfTheShow)
 TEST_F(Bundling, WhatCannotMoveKeepsItsLinkAndItsSideFile)
 {
     Make("to/show.shw");
-    Make("to/intro.rtf");
+    MakeFolder("to/intro.rtf");
     Make("intro.log");
     const QStringList links{Make("intro.rtf"), MakeFolder("tables") + ".dat"};
     Link(links);
@@ -120,10 +127,12 @@ TEST_F(Bundling, WhatCannotMoveKeepsItsLinkAndItsSideFile)
 
     Bundle bundle(m_project);
     ASSERT_EQ(bundle.Paths().size(), 4);
-    for (const QString &path : bundle.Paths()) {
-        EXPECT_THROW(bundle.Gather(path, At("to/"), Transfer::Move), Failure) << path;
+    const auto keep = [](const QString &) { return false; };
+    EXPECT_EQ(bundle.Gather(At("show.shw"), At("to/"), Transfer::Move, keep), Kept);
+    for (const QString &path : bundle.Paths().sliced(1))
+        EXPECT_THROW(bundle.Gather(path, At("to/"), Transfer::Move, keep), Failure) << path;
+    for (const QString &path : bundle.Paths())
         EXPECT_TRUE(QFile::exists(path)) << path;
-    }
     bundle.Repoint();
 
     EXPECT_EQ(Links(), links);
@@ -141,7 +150,7 @@ TEST_F(Bundling, AMoveRepointsEverySpellingAndPinsTheBareNamesThatStayOrAreMissi
 
     Bundle bundle(m_project);
     for (const QString &path : bundle.InGatheringOrder(bundle.Paths().first(4)))
-        EXPECT_EQ(bundle.Gather(path, MakeFolder("to"), Transfer::Move), Transferred) << path;
+        EXPECT_EQ(bundle.Gather(path, MakeFolder("to"), Transfer::Move, {}), Transferred) << path;
     bundle.Repoint();
 
     EXPECT_EQ(Links(), (QStringList{At("to/sun.bmp"), At("to/sun.bmp"), At("to/alias.bmp"),
@@ -157,7 +166,9 @@ TEST_F(Bundling, AMissingFileIsLookedForAgainEachTime)
 {
     Link({At("disk/sun.bmp")});
     Bundle bundle(m_project);
-    const auto copy = [&] { return bundle.Gather(Links()[0], MakeFolder("to"), Transfer::Copy); };
+    const auto copy = [&] {
+        return bundle.Gather(Links()[0], MakeFolder("to"), Transfer::Copy, {});
+    };
 
     EXPECT_EQ(copy(), Missing);
     Make("disk/SUN.BMP");
@@ -205,6 +216,80 @@ TEST_F(Bundling, TheWizardCopiesWhatIsListedAndGoesOnAfterEachProblem)
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(QDir(At("to")).entryList(QDir::Files), (QStringList{"last.txt", "sun.bmp"}));
     EXPECT_EQ(Links(), links);
+}
+
+struct Stranger
+{
+    Transfer Way;
+    QMessageBox::StandardButton Answer;
+};
+
+class BundlingOntoAStranger : public Bundling, public testing::WithParamInterface<Stranger>
+{
+};
+
+TEST_P(BundlingOntoAStranger, ReplacesItOnlyWithTheUsersWord)
+{
+    const auto [way, answer] = GetParam();
+    const bool replace = answer == QMessageBox::Yes;
+    const QByteArray theirs = "the user's own title";
+    m_folder.Write("out/title.rtf", theirs);
+    Make("a/title.rtf");
+    Make("a/title.log");
+    Link({"a/title.rtf", Make("sun.bmp")});
+    WriteProject(m_project, At("show.shw"));
+    const auto wizard = BundlingWizard::For(m_project);
+    if (way == Transfer::Move)
+        Press(*wizard, "Option1(1)");
+    Press(*wizard, "Command1");
+    Find<QLineEdit>(*wizard, "Text1").setText(At("out"));
+
+    m_answers.ExpectMessage(At("out/title.rtf") + "\nAlready exists. Do you want to replace it ?",
+                            MessageStyle::QuestionNoByDefault, "Question ", answer);
+    const QString total = way == Transfer::Copy ? "Total %1files had been copied ."
+                                                : "Total %1 files had been moved.";
+    m_answers.ExpectMessage(total.arg(replace ? 4 : 2), MessageStyle::Information, "information");
+    Press(*wizard, "Command1");
+    Press(*wizard, "Command1");
+
+    EXPECT_EQ(Links(),
+              (QStringList{At(replace ? "out/title.rtf" : "a/title.rtf"), At("out/sun.bmp")}));
+    EXPECT_EQ(m_project.Path(), At("out/show.shw"));
+    EXPECT_EQ(ReadFile(At("out/title.rtf")), replace ? "a/title.rtf" : theirs);
+    EXPECT_EQ(QFile::exists(At("out/title.log")), replace);
+    const bool moved = way == Transfer::Move && replace;
+    for (const char *original : {"a/title.rtf", "a/title.log"})
+        EXPECT_NE(QFile::exists(At(original)), moved) << original;
+}
+
+INSTANTIATE_TEST_SUITE_P(, BundlingOntoAStranger,
+                         testing::Values(Stranger{Transfer::Copy, QMessageBox::Yes},
+                                         Stranger{Transfer::Copy, QMessageBox::No},
+                                         Stranger{Transfer::Move, QMessageBox::Yes},
+                                         Stranger{Transfer::Move, QMessageBox::No}));
+
+TEST_F(Bundling, TheShowsOwnFilesAreReplacedWithoutAQuestion)
+{
+    Make("out/moon.bmp");
+    Link({Make("sun.bmp"), "OUT/MOON.BMP"});
+    WriteProject(m_project, At("show.shw"));
+    const auto bundle = [&](int rounds, const char *total) {
+        const auto wizard = BundlingWizard::For(m_project);
+        Press(*wizard, "Command1");
+        for (int round = 1; round <= rounds; ++round) {
+            if (round > 1)
+                Press(*wizard, "Command3");
+            Find<QLineEdit>(*wizard, "Text1").setText(At("out"));
+            ExpectTotal(total);
+            Press(*wizard, "Command1");
+        }
+        Press(*wizard, "Command1");
+    };
+
+    bundle(2, "Total 2files had been copied .");
+    EXPECT_EQ(Links(), (QStringList{At("out/sun.bmp"), At("out/moon.bmp")}));
+    bundle(1, "Total 0files had been copied .");
+    EXPECT_EQ(m_project.Path(), At("out/show.shw"));
 }
 
 TEST_F(Bundling, GoingBackAfterAMoveLosesNeitherFilesNorUnsavedWork)

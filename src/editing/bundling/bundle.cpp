@@ -44,7 +44,8 @@ QStringList Bundle::InGatheringOrder(QStringList paths) const
     return paths;
 }
 
-Bundle::Outcome Bundle::Gather(const QString &path, const QString &folder, Transfer transfer)
+Bundle::Outcome Bundle::Gather(const QString &path, const QString &folder, Transfer transfer,
+                               const MayReplace &mayReplace)
 {
     Entry &entry = m_entries[IndexOf(path)];
     if (!QFileInfo::exists(entry.Source)) {
@@ -57,20 +58,13 @@ Bundle::Outcome Bundle::Gather(const QString &path, const QString &folder, Trans
 
     // Pages and programs name the file too, so it keeps its name to the letter.
     const QString target = folder + FileNameOf(entry.Source);
-    const bool alreadyThere = QFileInfo(target).isFile() && IsSameFile(entry.Source, target);
-    if (!alreadyThere) {
-        entry.Failed = true;
-        RefuseWhatMustStay(entry, target);
-        if (transfer == Transfer::Copy) {
-            CopyFile(entry.Source, target);
-        } else {
-            MoveFile(entry.Source, target);
-            entry.Source = target;
-        }
-    }
+    entry.Failed = true;
+    const Outcome outcome = Bring(entry, target, transfer, mayReplace);
     entry.Failed = false;
-    entry.Arrival = target;
-    return alreadyThere ? Outcome::AlreadyThere : Outcome::Transferred;
+    entry.Kept = outcome == Outcome::Kept;
+    if (!entry.Kept)
+        entry.Arrival = target;
+    return outcome;
 }
 
 void Bundle::Repoint()
@@ -95,6 +89,27 @@ qsizetype Bundle::IndexOf(const QString &path) const
     return entry - m_entries.begin();
 }
 
+Bundle::Outcome Bundle::Bring(Entry &entry, const QString &target, Transfer transfer,
+                              const MayReplace &mayReplace)
+{
+    const QFileInfo there(target);
+    if (there.isFile() && IsSameFile(entry.Source, target))
+        return Outcome::AlreadyThere;
+    RefuseWhatMustStay(entry, target);
+    // A link is the user's too, even one that leads nowhere.
+    const bool stranger =
+        (there.isFile() || there.isSymLink()) && !IsSameFile(entry.Arrival, target);
+    if (StaysWithKeptDocument(entry) || (stranger && !mayReplace(target)))
+        return Outcome::Kept;
+    if (transfer == Transfer::Copy) {
+        CopyFile(entry.Source, target);
+    } else {
+        MoveFile(entry.Source, target, stranger ? AtTarget::Replace : AtTarget::Keep);
+        entry.Source = target;
+    }
+    return Outcome::Transferred;
+}
+
 void Bundle::RefuseWhatMustStay(const Entry &entry, const QString &target) const
 {
     if (QFileInfo(entry.Source).isDir())
@@ -109,6 +124,13 @@ void Bundle::RefuseWhatMustStay(const Entry &entry, const QString &target) const
         if (other.Failed && IsSideFileOf(entry.Path, other.Path))
             throw Failure("A side file stays with its document: " + entry.Path);
     }
+}
+
+bool Bundle::StaysWithKeptDocument(const Entry &entry) const
+{
+    return std::ranges::any_of(m_entries, [&entry](const Entry &other) {
+        return other.Kept && IsSideFileOf(entry.Path, other.Path);
+    });
 }
 
 void Bundle::Relink(const Entry &entry, const QString &path)

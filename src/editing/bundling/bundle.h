@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace vantrell {
 
 enum class Transfer { Copy, Move };
@@ -13,7 +15,10 @@ enum class Transfer { Copy, Move };
 class Bundle
 {
 public:
-    enum class Outcome { Transferred, AlreadyThere, Missing };
+    enum class Outcome { Transferred, AlreadyThere, Missing, Kept };
+
+    /// Whether a file that the project does not own may be replaced by one of its own.
+    using MayReplace = std::function<bool(const QString &target)>;
 
     explicit Bundle(Project &project);
 
@@ -23,9 +28,11 @@ public:
     /// Puts symbolic links first, since moving a file breaks the links to it.
     QStringList InGatheringOrder(QStringList paths) const;
 
-    /// Brings a file into an existing folder, given with its closing separator. A copy replaces a
-    /// file of the same title, but never one that the project uses. Throws Failure.
-    Outcome Gather(const QString &path, const QString &folder, Transfer transfer);
+    /// Brings a file into an existing folder, given with its closing separator. A file of the same
+    /// name is replaced when it is the file's own earlier copy, or when mayReplace allows it; never
+    /// when the project uses it. A file that is kept keeps its side file back too. Throws Failure.
+    Outcome Gather(const QString &path, const QString &folder, Transfer transfer,
+                   const MayReplace &mayReplace);
 
     /// Points the numbers and the project at the files that arrived. The project is not saved.
     void Repoint();
@@ -35,10 +42,14 @@ private:
     {
         QString Arrival; ///< where it was last gathered; empty until then
         bool Failed = false;
+        bool Kept = false; ///< stayed, as the user kept what lay at its target or its document's
     };
 
     qsizetype IndexOf(const QString &path) const;
+    Outcome Bring(Entry &entry, const QString &target, Transfer transfer,
+                  const MayReplace &mayReplace);
     void RefuseWhatMustStay(const Entry &entry, const QString &target) const;
+    bool StaysWithKeptDocument(const Entry &entry) const;
     void Relink(const Entry &entry, const QString &path);
     void RelocateProject(const QString &path);
 

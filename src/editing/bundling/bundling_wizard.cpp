@@ -63,6 +63,13 @@ void ShowTotal(int count, Transfer transfer)
     ShowMessage(text.arg(count), MessageStyle::Information, "information");
 }
 
+bool AllowsReplacing(const QString &target)
+{
+    const QString question = target + "\r\nAlready exists. Do you want to replace it ?";
+    return ShowMessage(question, MessageStyle::QuestionNoByDefault, "Question ")
+           == QMessageBox::Yes;
+}
+
 } // namespace
 
 std::unique_ptr<BundlingWizard> BundlingWizard::For(Project &project)
@@ -195,7 +202,8 @@ int BundlingWizard::CopyMoveBundle(const QString &folder, Transfer transfer)
     for (qsizetype i = 0; i < paths.size(); ++i) {
         dial.ShowProgress(99.0 * double(i) / double(paths.size()));
         try {
-            const Bundle::Outcome outcome = m_bundle.Gather(paths[i], folder, transfer);
+            const Bundle::Outcome outcome =
+                m_bundle.Gather(paths[i], folder, transfer, AllowsReplacing);
             if (outcome == Bundle::Outcome::Transferred)
                 ++count;
             if (outcome == Bundle::Outcome::Missing) {
