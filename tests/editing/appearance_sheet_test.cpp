@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,11 @@ protected:
                           List().visualItemRect(List().item(row)).center());
     }
 
+    static QString ValueOf(const QWidget &control)
+    {
+        return control.property(control.metaObject()->userProperty().name()).toString();
+    }
+
     QString ShownCaption()
     {
         for (const QGroupBox *frame : m_sheet->findChildren<QGroupBox *>()) {
@@ -86,6 +92,15 @@ protected:
         m_answers.ExpectMessage(TextContaining("No copied the value."), MessageStyle::Exclamation,
                                 "Information");
         Press(*m_sheet, "SS2");
+    }
+
+    void ChangePathTo(const QString &path)
+    {
+        m_answers.ExpectWindow("Common_Box", [path](QDialog &box) {
+            Find<QLineEdit>(box, "Text3").setText(path);
+            Press(box, "OK");
+        });
+        Press(*m_sheet, "SS4");
     }
 
     ScratchFolder m_folder;
@@ -199,6 +214,68 @@ TEST_F(AppearanceSheetTest, AChangedPathKeepsTheEditsAndBringsUpItsOwnFrame)
     EXPECT_EQ(ShownCaption(), "2 b.avi");
     m_sheet->close();
     EXPECT_EQ(m_table.Numbers[2], expected);
+}
+
+TEST_F(AppearanceSheetTest, AChangedPathOfTheSameKindLeavesTheFrameAsItWas)
+{
+    const struct
+    {
+        const char *File, *NewFile, *Control, *Typed, *PathControl, *ShownPath;
+    } changes[] = {
+        {"a.bmp", "b.bmp", "Text3(5)", "12abc", nullptr, nullptr},
+        {"a.doc", "b.doc", "Text3(39)", "12abc", "Text3(41)", "b.doc"},
+        {"5.wai", "7.wai", "Text3(44)", "9", "Text3(22)", "7"},
+        {"Hi.msg", "Bye.msg", "SSOption2(3)", nullptr, "Text3(21)", "Bye"},
+    };
+    for (const auto &change : changes) {
+        Add({change.File});
+        const int number = m_table.NumberCount;
+        Open(number);
+        QWidget &control = Find(*m_sheet, change.Control);
+        if (change.Typed) {
+            QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(&control, change.Typed);
+        } else {
+            QTest::mouseClick(&control, Qt::LeftButton);
+        }
+        const QString shown = ValueOf(control);
+        ChangePathTo(change.NewFile);
+
+        EXPECT_EQ(ShownCaption(), QString::number(number) + ' ' + change.NewFile);
+        EXPECT_EQ(ValueOf(control), shown) << change.File;
+        if (change.PathControl) {
+            EXPECT_EQ(ValueOf(Find(*m_sheet, change.PathControl)), change.ShownPath);
+        }
+        m_sheet->close();
+        EXPECT_EQ(m_table.Numbers[number].File, change.NewFile);
+    }
+}
+
+TEST_F(AppearanceSheetTest, ATextTypedBeforeAPathChangeIsSavedOnlyByTheSaveButtonToTheNewPath)
+{
+    for (const char *newName : {"a.txt", "b.txt"}) {
+        const QString first = m_folder.Write("a.txt", "First");
+        const QString other = m_folder.Write("b.txt", "Other");
+        const QString newPath = m_folder.Path(newName);
+        m_project.NewProject();
+        Add({first});
+        Open();
+        Find<QTabWidget>(*m_sheet, "SSTab1").setCurrentIndex(0);
+        Editor().moveCursor(QTextCursor::End);
+        QTest::keyClicks(&Editor(), " typed");
+        ChangePathTo(newPath);
+
+        EXPECT_EQ(m_table.Numbers[1].File, newPath);
+        EXPECT_EQ(Editor().Text(), "First typed") << newName;
+        EXPECT_EQ(ReadFile(first), "First");
+        EXPECT_EQ(ReadFile(other), "Other");
+
+        Press(*m_sheet, "SS3");
+        EXPECT_EQ(ReadFile(newPath), "First typed");
+        EXPECT_EQ(ReadFile(newPath == first ? other : first), newPath == first ? "Other" : "First");
+        m_sheet->close();
+        EXPECT_EQ(m_table.Numbers[1].File, newPath);
+    }
 }
 
 TEST_F(AppearanceSheetTest, ResizeStartsFromTheEditedRectangleAndShowsItsResult)

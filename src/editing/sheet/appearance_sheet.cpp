@@ -107,9 +107,14 @@ NumberRecord &AppearanceSheet::ShownRecord() const
     return m_project.Table().Numbers[m_loadedNumber];
 }
 
+NumberSettings AppearanceSheet::ShownSettings() const
+{
+    return {ShownRecord(), m_project.Table().TextPageOf(m_loadedNumber)};
+}
+
 NumberSettings AppearanceSheet::EditedSettings() const
 {
-    NumberSettings settings{ShownRecord(), m_project.Table().TextPageOf(m_loadedNumber)};
+    NumberSettings settings = ShownSettings();
     m_page->Store(settings);
     return settings;
 }
@@ -118,10 +123,15 @@ void AppearanceSheet::Load(int number)
 {
     m_loadedNumber = number;
     m_loadedKind = ShownRecord().Kind();
-    m_page->Load({ShownRecord(), m_project.Table().TextPageOf(number)});
-    m_page->SetCaption(QString::number(number) + ' ' + ShownRecord().File);
+    m_page->Load(ShownSettings());
+    CaptionFrame();
     if (m_loadedKind == FileKind::Text)
         LoadText();
+}
+
+void AppearanceSheet::CaptionFrame()
+{
+    m_page->SetCaption(QString::number(m_loadedNumber) + ' ' + ShownRecord().File);
 }
 
 void AppearanceSheet::LoadText()
@@ -157,8 +167,16 @@ void AppearanceSheet::Paste()
 void AppearanceSheet::ChangePath()
 {
     SaveAppearance();
-    if (ChangeFilePath(m_project, m_loadedNumber))
+    if (!ChangeFilePath(m_project, m_loadedNumber))
+        return;
+    // The frame keeps what it shows, a typed text included, which the Save button then writes to
+    // the new path. A frame of another kind would store the wrong fields: that kind's own comes up.
+    if (ShownRecord().Kind() != m_loadedKind) {
         Load(m_loadedNumber);
+        return;
+    }
+    m_page->ShowPath(ShownSettings());
+    CaptionFrame();
 }
 
 void AppearanceSheet::Resize()

@@ -28,9 +28,12 @@ private:
     void ConnectControls();
 
     NumberRecord &ShownRecord() const;
+    /// The shown number as the table holds it.
+    NumberSettings ShownSettings() const;
     /// The shown number with the edits that the frame holds.
     NumberSettings EditedSettings() const;
     void Load(int number);
+    void CaptionFrame();
     void LoadText();
     void SaveAppearance();
 

@@ -80,6 +80,12 @@ void AppearancePage::Paste(const NumberSettings &copied)
         ShownFrame().Load(copied);
 }
 
+void AppearancePage::ShowPath(const NumberSettings &settings)
+{
+    const QSignalBlocker silence(m_events);
+    ShownFrame().LoadPath(settings);
+}
+
 std::optional<Failure> AppearancePage::Store(NumberSettings &settings) const
 {
     return ShownFrame().Store(settings);

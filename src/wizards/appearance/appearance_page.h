@@ -32,6 +32,9 @@ public:
     /// Fills the shown frame with what was stored from it for another number. The editor keeps its
     /// text, and a Wait Click number takes nothing.
     void Paste(const NumberSettings &copied);
+    /// Shows another path of the number shown, which must be of the shown frame's kind. Only the
+    /// fields made from the path take it; the others and the editors keep what they hold.
+    void ShowPath(const NumberSettings &settings);
     /// Writes every field that the shown frame stands for, and no other. What the user has not
     /// edited is written exactly as it was loaded or pasted, even where a control cannot show it.
     /// A field that cannot be converted is passed over, and the first such failure is answered.

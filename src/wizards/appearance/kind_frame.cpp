@@ -62,6 +62,14 @@ void KindFrame::Load(const NumberSettings &settings)
         SkipOnFailure([&] { binding.Load(settings); });
 }
 
+void KindFrame::LoadPath(const NumberSettings &settings)
+{
+    for (const Binding &binding : m_bindings) {
+        if (binding.ShowsPath)
+            SkipOnFailure([&] { binding.Load(settings); });
+    }
+}
+
 std::optional<Failure> KindFrame::Store(NumberSettings &settings) const
 {
     std::optional<Failure> first;

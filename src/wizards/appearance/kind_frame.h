@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QFormLayout;
@@ -56,6 +57,9 @@ public:
     void Bind(Value Record::*field, Show show, Read read);
 
     void Load(const NumberSettings &settings);
+    /// Fills only the controls that show the number's path, which the other controls do not
+    /// depend on.
+    void LoadPath(const NumberSettings &settings);
     std::optional<Failure> Store(NumberSettings &settings) const;
 
     QSize minimumSizeHint() const override;
@@ -70,6 +74,7 @@ private:
     {
         std::function<void(const NumberSettings &)> Load;
         std::function<void(NumberSettings &)> Store;
+        bool ShowsPath = false;
     };
 
     QWidget *AtLabelWidth(QWidget *label) const;
@@ -114,7 +119,10 @@ void KindFrame::Bind(Value Record::*field, Show show, Read read)
         const Value held = read();
         FieldOf(settings, field) = held == memory->Shown ? memory->Exact : held;
     };
-    m_bindings.push_back({load, store});
+    bool showsPath = false;
+    if constexpr (std::is_same_v<Record, NumberRecord> && std::is_same_v<Value, QString>)
+        showsPath = field == &NumberRecord::File;
+    m_bindings.push_back({load, store, showsPath});
 }
 
 } // namespace vantrell
