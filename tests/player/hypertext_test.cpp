@@ -49,18 +49,19 @@ TEST(HypertextFile, TakesOffTheHeaderAndLeavesOutWhatItCannotUnderstand)
     EXPECT_EQ(text, Header.chopped(2));
 }
 
-TEST(HypertextFile, FindsAPageByItsExactHeadingOrElseByItsBeginning)
+TEST(HypertextFile, FindsAPageByTheFirstHeadingThatBeginsWithTheName)
 {
-    const QString body = WithCrLf("lead\n###Introduction\na\n ###Intro \nb\n###Last\nc");
+    const QString body =
+        WithCrLf("lead\n###Introduction\na\n ###Intro \nb\n###Last\nc\n###Last one\nd");
     const std::pair<QString, QString> rows[] = {
-        {"", "lead\n###Introduction\na\n "},
-        {"Intr", "lead\n###Introduction\na\n "},
-        {"Intro", " ###Intro \nb\n"},
-        {"Last", "###Last\nc"},
+        {"", "lead\n###Introduction\na\n "}, {"Intro", "lead\n###Introduction\na\n "},
+        {"Intro ", " ###Intro \nb\n"},       {"Last", "###Last\nc\n"},
+        {"Last one", "###Last one\nd"},
     };
     for (const auto &[name, page] : rows)
         EXPECT_EQ(GetHypertextPage(body, name).toString(), WithCrLf(page)) << name;
-    EXPECT_THROW(GetHypertextPage(body, "last"), Failure);
+    for (const char *name : {"last", " Last"})
+        EXPECT_THROW(GetHypertextPage(body, name), Failure) << name;
     EXPECT_EQ(GetHypertextPage(u"no heading", "Any").toString(), "no heading");
 }
 

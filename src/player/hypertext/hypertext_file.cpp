@@ -44,24 +44,6 @@ TextStyle TakeStyle(QStringList &lines)
             .Color = ColorOf(lines.takeFirst())};
 }
 
-bool EndsHeading(QStringView rest)
-{
-    while (rest.startsWith(' '))
-        rest = rest.sliced(1);
-    return rest.isEmpty() || rest.startsWith('\r') || rest.startsWith('|');
-}
-
-qsizetype FindHeading(QStringView body, const QString &name)
-{
-    const QString heading = TitleMarks.toString() + name;
-    const qsizetype first = body.indexOf(heading);
-    for (qsizetype at = first; at >= 0 && !name.isEmpty(); at = body.indexOf(heading, at + 1)) {
-        if (EndsHeading(body.sliced(at + heading.size())))
-            return at;
-    }
-    return first;
-}
-
 qsizetype WordLength(QStringView text)
 {
     bool inLink = false;
@@ -99,7 +81,7 @@ QStringView GetHypertextPage(QStringView body, const QString &name)
     const qsizetype firstHeading = body.indexOf(TitleMarks);
     if (firstHeading < 0)
         return body;
-    const qsizetype heading = FindHeading(body, name);
+    const qsizetype heading = body.indexOf(TitleMarks.toString() + name);
     if (heading < 0)
         throw Failure("There is no page \"" + name + "\".");
 

@@ -25,8 +25,8 @@ struct PageHeader
 /// lines, and the text then stays whole.
 PageHeader ParseHypertextHeader(QString &text);
 
-/// The page whose heading is the name, or else the first whose heading begins with it; so the
-/// empty name gives the first page. A body without headings is one page. Throws Failure.
+/// The page of the first heading that begins with the name, letter case and blanks counting; so
+/// the empty name gives the first page. A body without headings is one page. Throws Failure.
 QStringView GetHypertextPage(QStringView body, const QString &name);
 
 /// Cuts a blank, a line break (as a CR alone) or a word off the front of a text that is not empty.
