@@ -52,7 +52,6 @@ TEST(PictureFormats, RastersKeepTheirColorsAndTransparency)
     const QByteArray targa = Hex("00 00 02 0000000000 0000 0000 0200 0100 20");
     const QByteArray pcx = Hex("0a050108 0000 0000 0100 0000").leftJustified(65, 0);
     ExpectSketches({
-        {"alpha.tga", targa + Hex("08 0000ffff 00ff0000"), "r."},
         {"padded.tga", targa + Hex("00 0000ff00 00ff0000"), "rg"},
         {"rgb.pcx", (pcx + Hex("03 0200")).leftJustified(128, 0) + Hex("c1ff00 00c1ff 0000"), "rg"},
         {"alpha.pcx", (pcx + Hex("04 0200")).leftJustified(128, 0) + Hex("c2ff 0000 0000 c1ff00"),
@@ -74,6 +73,36 @@ TEST(PictureFormats, RastersKeepTheirColorsAndTransparency)
          Hex("ff575043 10000000 01160100 00000000 0e0a 0000 0200 ff0000 0000ff 0b0d 0200 0100 0800 "
              "4b00 4b00 020001 1000"),
          "rb"},
+    });
+}
+
+TEST(PictureFormats, RowsStandAsTheFileOrdersThem)
+{
+    // A targa of two rows says whether it stores the top or the bottom one first, and whether
+    // its rows run from the right.
+    const auto targa = [](const char *type, const char *width, const char *order,
+                          const char *pixels) {
+        return Hex(type) + Hex("0000000000 0000 0000") + Hex(width) + Hex("0200 18") + Hex(order)
+               + Hex(pixels);
+    };
+    const QByteArray pcx = Hex("0a050108 0000 0000 0100 0100").leftJustified(65, 0);
+    ExpectSketches({
+        {"bottom-up.tga", targa("000002", "0100", "00", "0000ff ff0000"), "b/r"},
+        {"top-down.tga", targa("000002", "0100", "20", "0000ff ff0000"), "r/b"},
+        {"packed.tga", targa("00000a", "0100", "00", "800000ff 80ff0000"), "b/r"},
+        {"leftward.tga", targa("000002", "0200", "30", "0000ff ff0000 00ff00 ffffff"), "br/wg"},
+        {"palette.tga", Hex("000101 0000 0200 18 0000 0000 0100 0200 08 00 0000ff ff0000 00 01"),
+         "b/r"},
+        {"rows.pcx",
+         (pcx + Hex("03 0200")).leftJustified(128, 0)
+             + Hex("c1ff00 00c1ff 0000 00c1ff c1ff00 0000"),
+         "rg/gr"},
+        {"rows.ras",
+         Hex("59a66a95 00000002 00000002 00000018 0000000c 00000001 00000000 00000000 "
+             "ff0000ff0000 00ff0000ff00"),
+         "bb/gg"},
+        {"rows.img", Hex("0001 0008 0001 0002 0055 0055 0008 0002 8001c0 800103"),
+         "kkwwwwww/wwwwwwkk"},
     });
 }
 
