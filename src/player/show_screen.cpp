@@ -65,7 +65,7 @@ const Pool *PoolOf(const NumberRecord &record)
 } // namespace
 
 ShowScreen::ShowScreen(const ShowContext &context, QWidget &window)
-    : QWidget(&window), m_context(context)
+    : QWidget(&window), m_context(context), m_editor(*this, context.OpenProject)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -81,7 +81,7 @@ Element *ShowScreen::ElementFor(const NumberRecord &record)
         copy.Shown = pool->MakeElement(m_context);
         copy.Shown->Widget().setObjectName(name);
         copy.Shown->Widget().setParent(this);
-        copy.Input = std::make_unique<ElementInput>(*copy.Shown, m_context.OpenProject);
+        copy.Input = std::make_unique<ElementInput>(*copy.Shown, m_editor);
     }
     return copy.Shown.get();
 }
@@ -122,6 +122,7 @@ void ShowScreen::ChangeLayer(const NumberRecord &record, Layer layer)
 
 void ShowScreen::ShutDown()
 {
+    m_editor.Drop();
     for (auto &[name, copy] : m_copies)
         copy.Input.reset();
     hide();

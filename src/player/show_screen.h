@@ -3,6 +3,7 @@
 #include "core/pseudo_files.h"
 #include "player/elements/element.h"
 #include "player/elements/element_input.h"
+#include "player/elements/layout_editor.h"
 #include "script/stage.h"
 
 #include <QWidget>
@@ -58,6 +59,7 @@ private:
 
     const ShowContext &m_context;
     Background m_background;
+    LayoutEditor m_editor;
     std::map<QString, Copy> m_copies; ///< by the name of the widget, such as "Image1(3)"
 };
 

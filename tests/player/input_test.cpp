@@ -136,18 +136,60 @@ TEST_F(Input, ARightDragMovesEveryKindOfElementInTheProject)
     }
 }
 
-TEST_F(Input, ARightDragAtACornerResizesAndTheMiddleButtonDoesNothing)
+TEST_F(Input, ARightDragAtACornerResizes)
 {
     Add(Hypertext("##Link|R2|"));
     Add(Marker);
     Run("Run 1");
-    Drag(Inside, {0, 0}, Qt::MiddleButton);
-    EXPECT_FALSE(m_project.ProjectModified());
-
     EXPECT_EQ(Drag({3570, 2370}, {6600, 3900}), Qt::SizeFDiagCursor);
     EXPECT_EQ(Number(1).Rectangle(), QRect(600, 900, 6000, 3000));
     EXPECT_EQ(Element<EffectLabel>("Label1(1)").Picture().size(), QSize(400, 200));
     EXPECT_EQ(ClickAndSee(FirstWord), Numbers{2});
+}
+
+TEST_F(Input, TheMiddleButtonBeginsAnEditOfATextOrPictureThatOnlyTheRightButtonCarriesOn)
+{
+    const QPoint apart(4500, 0);
+    Add(Text("Words"), "3");
+    PageOf(1).FontSize = 100;
+    Add(Picture(Qt::red), "3").SetRectangle(Place.translated(apart));
+    Add(Marker);
+    Run("Run 1,2");
+    QPoint points[] = {Inside, Inside + apart};
+    const QPoint shift(-300, 450);
+    for (int edited = 0; edited < 2; ++edited) {
+        SCOPED_TRACE(edited);
+        const QPoint at = points[edited];
+        const QPoint other = points[1 - edited];
+        const QPoint position = Number(edited + 1).Position();
+        m_project.MarkSaved({});
+        EXPECT_EQ(Drag(at, at + shift, Qt::MiddleButton), Qt::SizeAllCursor);
+        EXPECT_TRUE(m_project.ProjectModified());
+        EXPECT_EQ(Number(edited + 1).Position(), position);
+
+        m_reached.clear();
+        Drag(other, other, Qt::LeftButton);
+        YieldToEvents();
+        EXPECT_EQ(m_reached, Numbers{}) << "the other elements wait for the right button";
+        // The right button carries the edit on from the background as from another element.
+        Drag(edited == 0 ? QPoint(0, 0) : other, at + shift);
+        EXPECT_EQ(Number(edited + 1).Position(), position + shift);
+        points[edited] += shift;
+    }
+    EXPECT_EQ(ClickAndSee(points[0]), Numbers{3});
+    EXPECT_EQ(ClickAndSee(points[1]), Numbers{3});
+
+    Add(Word("a"));
+    Add(Clip(40));
+    AddTable();
+    for (int number = 4; number <= Table().NumberCount; ++number) {
+        Run(QString("Run %1").arg(number));
+        m_project.MarkSaved({});
+        Drag(Inside, Inside + shift, Qt::MiddleButton);
+        EXPECT_FALSE(m_project.ProjectModified()) << number;
+        EXPECT_EQ(Drag(Inside, Inside + shift), Qt::SizeAllCursor) << number;
+        EXPECT_EQ(Number(number).Position(), Place.topLeft() + shift) << number;
+    }
 }
 
 } // namespace

@@ -41,6 +41,9 @@ public:
     /// For a point that is clickable. Events do not run meanwhile: what takes time is posted.
     virtual void Click(QPoint point);
 
+    /// Whether every button but the left starts a layout edit, and not the right one alone.
+    virtual bool EditsOnAnyOtherButton() const { return false; }
+
     /// The number that was placed on the element last.
     int Number() const { return m_number; }
 

@@ -1,8 +1,8 @@
 #include "player/elements/element_input.h"
 
-#include "core/project.h"
 #include "platform/desktop/twips.h"
 #include "player/elements/element.h"
+#include "player/elements/layout_editor.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,8 +18,8 @@ QPoint TwipsIn(const QWidget &widget, const QMouseEvent &event)
 
 } // namespace
 
-ElementInput::ElementInput(Element &element, Project &project)
-    : m_element(element), m_project(project)
+ElementInput::ElementInput(Element &element, LayoutEditor &editor)
+    : m_element(element), m_editor(editor)
 {
     QWidget &widget = element.Widget();
     widget.setMouseTracking(true);
@@ -34,17 +34,18 @@ bool ElementInput::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return Press(under, static_cast<QMouseEvent &>(*event));
+        return m_editor.Take(static_cast<QMouseEvent &>(*event))
+               || Press(under, static_cast<QMouseEvent &>(*event));
     case QEvent::MouseMove:
+        if (m_editor.Take(static_cast<QMouseEvent &>(*event)))
+            return true;
         Move(under, static_cast<QMouseEvent &>(*event));
-        return m_edit.has_value();
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent &>(*event).button() == Qt::RightButton)
-            EndEdit();
         return false;
+    case QEvent::MouseButtonRelease:
+        return m_editor.Take(static_cast<QMouseEvent &>(*event));
     // A modal box takes the mouse away, and the button's release with it.
     case QEvent::WindowBlocked:
-        EndEdit();
+        m_editor.End();
         return false;
     default:
         return event->type() == QEvent::ContextMenu;
@@ -54,11 +55,11 @@ bool ElementInput::eventFilter(QObject *watched, QEvent *event)
 bool ElementInput::Press(QWidget &under, const QMouseEvent &event)
 {
     const QPoint point = TwipsIn(m_element.Widget(), event);
-    if (m_edit)
-        return true;
-    if (event.button() == Qt::RightButton)
-        BeginEdit(under, event);
-    else if (event.button() == Qt::LeftButton && m_element.IsClickableAt(point))
+    const Qt::MouseButton button = event.button();
+    if (button == Qt::RightButton
+        || (button != Qt::LeftButton && m_element.EditsOnAnyOtherButton()))
+        m_editor.Begin(m_element, under, event);
+    else if (button == Qt::LeftButton && m_element.IsClickableAt(point))
         m_element.Click(point);
     else
         return false;
@@ -68,36 +69,10 @@ bool ElementInput::Press(QWidget &under, const QMouseEvent &event)
 void ElementInput::Move(QWidget &under, const QMouseEvent &event)
 {
     QWidget &widget = m_element.Widget();
-    if (!event.buttons().testFlag(Qt::RightButton))
-        EndEdit();
-    if (m_edit) {
-        const QPoint point = TwipsIn(*widget.parentWidget(), event);
-        widget.setGeometry(ToPixels(m_edit->Drag.RectangleAt(point).toRect()));
-        m_element.Refit();
-    } else if (&under == &widget) {
+    if (&under == &widget) {
         const bool clickable = m_element.IsClickableAt(TwipsIn(widget, event));
         widget.setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
-}
-
-void ElementInput::BeginEdit(QWidget &under, const QMouseEvent &event)
-{
-    const QWidget &widget = m_element.Widget();
-    const EdgeDrag drag(ToTwips(widget.geometry()), TwipsIn(*widget.parentWidget(), event));
-    m_edit = {drag, &under, under.cursor()};
-    under.setCursor(drag.Pointer());
-    m_project.MarkChanged();
-}
-
-void ElementInput::EndEdit()
-{
-    if (!m_edit)
-        return;
-    m_edit->Grabbed->setCursor(m_edit->FormerPointer);
-    m_edit.reset();
-    NumberRecord &record = m_project.Table().Numbers[m_element.Number()];
-    record.SetRectangle(ToTwips(m_element.Widget().geometry()));
-    m_project.MarkChanged();
 }
 
 } // namespace vantrell

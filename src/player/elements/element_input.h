@@ -1,27 +1,23 @@
 #pragma once
 
-#include "core/edge_drag.h"
-
-#include <QCursor>
 #include <QObject>
 
-#include <optional>
-
 class QMouseEvent;
+class QWidget;
 
 namespace vantrell {
 
 class Element;
-class Project;
+class LayoutEditor;
 
-/// Answers the mouse on an element: the hand over what can be clicked, the click, and the
-/// right-drag that moves or resizes the number in the project.
+/// Answers the mouse on an element: the hand over what can be clicked, the click, and the start
+/// of a layout edit.
 class ElementInput : public QObject
 {
     Q_OBJECT
 
 public:
-    ElementInput(Element &element, Project &project);
+    ElementInput(Element &element, LayoutEditor &editor);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,19 +25,9 @@ protected:
 private:
     bool Press(QWidget &under, const QMouseEvent &event);
     void Move(QWidget &under, const QMouseEvent &event);
-    void BeginEdit(QWidget &under, const QMouseEvent &event);
-    void EndEdit();
-
-    struct LayoutEdit
-    {
-        EdgeDrag Drag;
-        QWidget *Grabbed;
-        QCursor FormerPointer;
-    };
 
     Element &m_element;
-    Project &m_project;
-    std::optional<LayoutEdit> m_edit;
+    LayoutEditor &m_editor;
 };
 
 } // namespace vantrell

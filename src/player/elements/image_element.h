@@ -15,6 +15,7 @@ public:
     void Present(int number) override;
     void OfferReadAhead(std::unique_ptr<PictureReadAhead> picture) override;
     void Reset() override;
+    bool EditsOnAnyOtherButton() const override { return true; }
 
 private:
     QImage Load(const QString &file);

@@ -20,6 +20,7 @@ public:
     void Refit() override;
     bool IsClickableAt(QPoint point) const override;
     void Click(QPoint point) override;
+    bool EditsOnAnyOtherButton() const override { return true; }
 
 private:
     using Document = std::shared_ptr<const HypertextDocument>;
