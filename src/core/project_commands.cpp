@@ -18,9 +18,9 @@ namespace {
 ProjectContents ReadContents(const QString &path, QWidget *dialOwner)
 {
     if (!dialOwner)
-        return ParseProject(ReadFile(path));
+        return ParseProject(ReadFile(path, LargestProject));
     ProgressDial dial(*dialOwner, path);
-    const QByteArray bytes = ReadFile(path);
+    const QByteArray bytes = ReadFile(path, LargestProject);
     return ParseProject(bytes, [&dial](double part) { dial.ShowProgress(10 + 90 * part); });
 }
 

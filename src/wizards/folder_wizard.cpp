@@ -5,6 +5,7 @@
 #include "platform/desktop/controls.h"
 #include "platform/desktop/file_dialogs.h"
 #include "platform/desktop/message_box.h"
+#include "platform/desktop/paths.h"
 #include "platform/desktop/twips.h"
 #include "platform/desktop/windows.h"
 #include "wizards/controls/folder_chooser.h"
@@ -146,8 +147,7 @@ void FolderWizard::ListFiles()
 {
     m_files->clear();
     m_files->addItems(
-        QDir(m_chooser->Folder())
-            .entryList(PatternsOf(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase));
+        FileNamesIn(m_chooser->Folder(), PatternsOf(m_pattern), QDir::Name | QDir::IgnoreCase));
     m_fileCount->setText(QString("%1 Files selected.").arg(m_files->count()));
 }
 

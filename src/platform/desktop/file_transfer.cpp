@@ -43,7 +43,7 @@ public:
     void CreateTarget();
 
 private:
-    void Fill(QFile &source);
+    void Fill(QFile &source, const QString &path);
     void Require(bool succeeded) const;
 
     QString m_target;
@@ -53,11 +53,10 @@ private:
 Draft::Draft(const QString &source, const QString &target)
     : m_target(target), m_file(QFileInfo(target).absolutePath() + "/.XXXXXX")
 {
-    QFile original(source);
-    if (!original.open(QIODevice::ReadOnly))
-        throw TransferFailure(original.errorString(), source);
+    QFile original;
+    OpenToRead(original, source);
     Require(m_file.open());
-    Fill(original);
+    Fill(original, source);
     // Not every file system keeps these two, and the copy is good without them.
     m_file.setPermissions(original.permissions());
     m_file.setFileTime(original.fileTime(QFile::FileModificationTime), QFile::FileModificationTime);
@@ -81,12 +80,12 @@ void Draft::CreateTarget()
     m_file.setAutoRemove(false);
 }
 
-void Draft::Fill(QFile &source)
+void Draft::Fill(QFile &source, const QString &path)
 {
     QByteArray block(BlockSize, Qt::Uninitialized);
     while (const qint64 size = source.read(block.data(), block.size())) {
         if (size < 0)
-            throw TransferFailure(source.errorString(), source.fileName());
+            throw TransferFailure(source.errorString(), path);
         // Qt would call a write that the system cut short an unknown error.
         if (const int error = WriteAll(m_file.handle(), QByteArrayView(block).first(size)))
             throw TransferFailure(qt_error_string(error), m_target);
@@ -128,6 +127,7 @@ bool IsSameFile(const QString &path, const QString &other)
 
 void CopyFile(const QString &source, const QString &target)
 {
+    RequireReplaceable(target);
     Draft(source, target).ReplaceTarget();
 }
 

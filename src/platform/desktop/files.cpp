@@ -15,14 +15,14 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantrell {
 
 namespace {
 
-// Far above any text or document of a show, and far below what would exhaust the memory.
-constexpr qint64 LargestFile = qint64(256) * 1024 * 1024;
+constexpr qint64 BlockSize = qint64(1024) * 1024;
 
 Failure FileFailure(const QFileDevice &file)
 {
@@ -56,14 +56,42 @@ bool IsAscii(QByteArrayView bytes)
     return std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; });
 }
 
+Failure SystemFailure(const QString &path)
+{
+    return Failure(qt_error_string(errno) + ": " + path);
+}
+
+bool IsRegular(int descriptor)
+{
+    struct stat status = {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The kernel's own files give no size, and are read in blocks until they end.
+QByteArray ReadExactly(const QString &path, qint64 largest)
+{
+    QFile file;
+    OpenToRead(file, path);
+    QByteArray bytes;
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    while (const qint64 size = file.read(block.data(), block.size())) {
+        if (size < 0)
+            throw Failure(file.errorString() + ": " + path);
+        if (bytes.size() + size > largest)
+            throw Failure("File is too large: " + path);
+        bytes.append(block.constData(), size);
+    }
+    return bytes;
+}
+
 // The text in the form of the file that is there now: its encoding, and its line breaks where
 // they are LF alone. Where that file cannot be read, what replaces it is a new file.
 QByteArray InFormOfFile(const QString &path, QString text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
+    QByteArray bytes;
+    if (!SkipOnFailure([&] { bytes = ReadExactly(path, LargestText); }))
         return EncodeText(text, Utf8);
-    const DecodedText old = DecodeTextAndEncoding(file.readAll(), Utf8);
+    const DecodedText old = DecodeTextAndEncoding(bytes, Utf8);
     if (old.Text.contains('\n') && !old.Text.contains('\r'))
         text.replace(CrLf, "\n");
     return EncodeText(text, old.Encoding);
@@ -104,22 +132,41 @@ QByteArray EncodeText(const QString &text, TextEncoding encoding)
     return DecodeText(bytes) == text ? bytes : text.toUtf8();
 }
 
-QByteArray ReadFile(const QString &path)
+void OpenToRead(QFile &file, const QString &path)
 {
-    QFile file(RequireFile(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileFailure(file);
-    if (file.size() > LargestFile)
-        throw Failure("File is too large: " + path);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileFailure(file);
-    return bytes;
+    const QByteArray name = QFile::encodeName(path);
+    // Opening a device can do something of its own, such as winding a tape back.
+    struct stat status = {};
+    if (stat(name.constData(), &status) != 0)
+        throw SystemFailure(path);
+    if (!S_ISREG(status.st_mode))
+        throw NotARegularFile(path);
+    // Should a pipe have taken the name since, opening it does not wait for a writer.
+    const int descriptor = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw SystemFailure(path);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        throw Failure(file.errorString() + ": " + path);
+    }
+    if (!IsRegular(descriptor)) {
+        file.close();
+        throw NotARegularFile(path);
+    }
+    // A file of a disk waits for the disk alone. A file of the kernel's has no size, and one
+    // that waits for news, such as the kernel's log, fails at once rather than hold the program.
+    if (file.size() > 0)
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+}
+
+QByteArray ReadFile(const QString &path, qint64 largest)
+{
+    return ReadExactly(RequireFile(path), largest);
 }
 
 QString ReadTextFile(const QString &path)
 {
-    return WithCrLf(DecodeText(ReadFile(path)));
+    return WithCrLf(DecodeText(ReadFile(path, LargestText)));
 }
 
 int WriteAll(int descriptor, QByteArrayView bytes)
@@ -152,8 +199,16 @@ void SyncFolderOf(const QString &path)
         throw Failure(qt_error_string(error) + ": " + path);
 }
 
+void RequireReplaceable(const QString &path)
+{
+    struct stat status = {};
+    if (stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw NotARegularFile(path);
+}
+
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
+    RequireReplaceable(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileFailure(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringConverter>
 
@@ -49,8 +50,24 @@ QString DecodeText(const QByteArray &bytes);
 /// Windows-1252 for a letter that it lacks.
 QByteArray EncodeText(const QString &text, TextEncoding encoding);
 
-/// The whole of a file, looked up like FindFile(). Throws Failure.
-QByteArray ReadFile(const QString &path);
+/// The most that is read of a project: 500 numbers that each keep three texts of the longest
+/// that a field can hold come to 49 MiB.
+inline constexpr qint64 LargestProject = qint64(64) * 1024 * 1024;
+/// The most that is read of a text file: many thousands of pages, more than a show or a script
+/// ever shows, and decoded in well under a second.
+inline constexpr qint64 LargestText = qint64(16) * 1024 * 1024;
+/// The most that is read of a document or a picture: far above any of a show, and far below
+/// what would exhaust the memory.
+inline constexpr qint64 LargestDocument = qint64(256) * 1024 * 1024;
+
+/// Opens a file for reading once it is a regular file with links followed: neither the opening
+/// nor a read waits on a pipe, a device or a file of the kernel's that waits for news (a read
+/// that would wait fails). The file knows no name then. Throws Failure.
+void OpenToRead(QFile &file, const QString &path);
+
+/// The whole of a file, looked up like FindFile(). Throws Failure, also for a file of more bytes
+/// than the most that is read.
+QByteArray ReadFile(const QString &path, qint64 largest = LargestDocument);
 
 /// The whole text of a file, with CR LF line breaks. Throws Failure.
 QString ReadTextFile(const QString &path);
@@ -62,8 +79,12 @@ int WriteAll(int descriptor, QByteArrayView bytes);
 /// it. Throws Failure.
 void SyncFolderOf(const QString &path);
 
-/// Creates or replaces a file: whole, or not at all, and under its name once it returns. Throws
-/// Failure, which names the cause.
+/// Refuses to replace what is there and is not a regular file once links are followed, such as
+/// a pipe or a device, which the rename of a save would turn into one. Throws Failure.
+void RequireReplaceable(const QString &path);
+
+/// Creates or replaces a regular file: whole, or not at all, and under its name once it returns.
+/// Throws Failure, which names the cause.
 void WriteFile(const QString &path, const QByteArray &bytes);
 
 /// Like WriteFile(), in the encoding in which the file that it replaces would be read, its

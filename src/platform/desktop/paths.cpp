@@ -1,7 +1,5 @@
 #include "platform/desktop/paths.h"
 
-#include "platform/desktop/failure.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -32,7 +30,7 @@ std::optional<QString> FindInFolder(const QString &folder, const QString &name, 
     const QDir::Filters wanted = entry == Entry::File ? QDir::Files : QDir::Dirs;
     const QStringList names = QDir(folder).entryList(wanted | QDir::Hidden, QDir::Name);
     for (const QString &candidate : names) {
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && Exists(folder + candidate, entry))
             return folder + candidate;
     }
     return std::nullopt;
@@ -95,8 +93,21 @@ QString RequireFile(const QString &path)
 {
     const auto found = FindFile(path);
     if (!found)
-        throw Failure("File not found: " + path);
+        throw QFileInfo::exists(path) ? NotARegularFile(path) : Failure("File not found: " + path);
     return QFileInfo(*found).absoluteFilePath();
+}
+
+Failure NotARegularFile(const QString &path)
+{
+    return Failure("Not a regular file: " + path);
+}
+
+QStringList FileNamesIn(const QString &folder, const QStringList &patterns, QDir::SortFlags order)
+{
+    QStringList names = QDir(folder).entryList(patterns, QDir::Files, order);
+    names.removeIf(
+        [&](const QString &name) { return !Exists(WithSeparator(folder) + name, Entry::File); });
+    return names;
 }
 
 QString ProgramFolder()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/desktop/failure.h"
+
+#include <QDir>
 #include <QString>
 
 #include <optional>
@@ -30,6 +33,13 @@ std::optional<QString> FindFolder(const QString &path);
 
 /// The absolute path of an existing regular file. Throws Failure when there is none.
 QString RequireFile(const QString &path);
+
+/// What refuses a path that is there, but is no regular file once links are followed.
+Failure NotARegularFile(const QString &path);
+
+/// The names of the regular files in a folder that match the patterns, links followed, in the
+/// order asked for. A listing of Qt's would take a link to a pipe or a device for a file.
+QStringList FileNamesIn(const QString &folder, const QStringList &patterns, QDir::SortFlags order);
 
 /// The folder that holds the running program, with a closing separator.
 QString ProgramFolder();

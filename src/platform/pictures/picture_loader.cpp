@@ -73,18 +73,18 @@ private:
     QImage ReadPage();
     QImage ReadLargestIcon();
 
+    QString m_path;
     QFile m_file;
     QString m_ending;
     QImageReader m_reader;
     bool m_isSigned = false;
 };
 
-PictureFile::PictureFile(const QString &path) : m_file(path), m_ending(path.right(3).toLower())
+PictureFile::PictureFile(const QString &path) : m_path(path), m_ending(path.right(3).toLower())
 {
     if (EndsIn(UnpublishedEndings))
         throw Failure("This picture format cannot be read.");
-    if (!m_file.open(QIODevice::ReadOnly))
-        throw Failure(m_file.errorString());
+    OpenToRead(m_file, path);
     LimitPictureSize();
     m_reader.setAutoDetectImageFormat(false);
     m_reader.setAutoTransform(true);
@@ -110,7 +110,7 @@ QImage PictureFile::Read(const std::stop_token &stop)
             return ReadLargestIcon();
         break;
     case Reader::DecoderProgram:
-        return DecodePicture(m_ending, ReadFile(m_file.fileName()), stop);
+        return DecodePicture(m_ending, ReadFile(m_path), stop);
     case Reader::Nobody:
         break;
     }

@@ -5,18 +5,22 @@
 #include "platform/desktop/paths.h"
 #include "support/bytes.h"
 #include "support/full_disk.h"
+#include "support/pipes.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace vantrell {
 namespace {
@@ -172,6 +176,87 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
         EXPECT_EQ(reason, "File too large: " + path) << size;
         EXPECT_EQ(ReadTextFile(path), "old");
         EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+QByteArray ReadByQt(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What is at a path once links are followed: its type, and whether it is a link itself.
+std::pair<mode_t, bool> TypeAt(const QString &path)
+{
+    struct stat status = {};
+    stat(QFile::encodeName(path).constData(), &status);
+    return {status.st_mode & S_IFMT, QFileInfo(path).isSymLink()};
+}
+
+TEST(Files, OnlyRegularFilesAreReadAndOnlyAsFarAsTheirKindIsEverLong)
+{
+    const ScratchFolder folder;
+    const Pipe pipe(folder.Path("pipe"));
+    QFile::link(folder.Path("pipe"), folder.Path("piped.txt"));
+    QFile::link("/dev/zero", folder.Path("zero.txt"));
+    const QString plain = folder.Write("plain.txt", "words");
+    const QString large = folder.Write("large.txt");
+    QFile(large).resize(LargestText + 1);
+
+    const struct
+    {
+        QString Path;
+        qint64 Largest;
+        std::optional<QByteArray> Bytes; ///< none for a refusal
+    } rows[] = {
+        {plain, LargestText, "words"},
+        {folder.Path("pipe"), LargestText, std::nullopt},
+        {folder.Path("piped.txt"), LargestText, std::nullopt},
+        {folder.Path("PIPED.TXT"), LargestText, std::nullopt},
+        {folder.Path("zero.txt"), LargestText, std::nullopt},
+        {large, LargestText, std::nullopt},
+        {large, LargestProject, QByteArray(LargestText + 1, '\0')},
+        // The kernel's files give no size, and are read all the same.
+        {"/proc/self/mountinfo", LargestText, ReadByQt("/proc/self/mountinfo")},
+    };
+    for (const auto &row : rows) {
+        if (row.Bytes)
+            EXPECT_TRUE(ReadFile(row.Path, row.Largest) == *row.Bytes) << row.Path;
+        else
+            EXPECT_THROW(ReadFile(row.Path, row.Largest), Failure) << row.Path;
+    }
+    EXPECT_THROW(ReadTextFile(large), Failure);
+    EXPECT_EQ(FileNamesIn(folder.Path(), {"*.txt"}, QDir::Name),
+              (QStringList{"large.txt", "plain.txt"}));
+}
+
+TEST(Files, OnlyRegularFilesAreReplaced)
+{
+    const ScratchFolder folder;
+    const Pipe pipe(folder.Path("pipe"));
+    QFile::link(folder.Path("pipe"), folder.Path("piped.txt"));
+    QStringList targets{folder.Path("pipe"), folder.Path("piped.txt")};
+    // Reading the one for its encoding would never end.
+    for (const char *name : {"null", "zero"}) {
+        const QString device = SystemDevice(name, folder.Path());
+        const QString link = folder.Path(name + QString(".txt"));
+        if (!device.isEmpty() && QFile::link(device, link))
+            targets += {device, link};
+    }
+
+    const std::function<void(const QString &)> writers[] = {
+        [](const QString &path) { WriteFile(path, "new"); },
+        [](const QString &path) { WriteTextFile(path, "new"); },
+    };
+    for (const auto &write : writers) {
+        for (const QString &target : targets) {
+            const auto before = TypeAt(target);
+            EXPECT_THROW(write(target), Failure) << target;
+            EXPECT_EQ(TypeAt(target), before) << target;
+        }
+        const QString plain = folder.Write("plain.txt", "old");
+        write(plain);
+        EXPECT_EQ(ReadFile(plain), "new");
     }
 }
 
