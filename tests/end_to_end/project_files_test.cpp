@@ -2,8 +2,10 @@
 #include "platform/desktop/files.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -54,6 +56,23 @@ TEST_F(Journey, BeingKilledInTheMiddleOfASaveLeavesTheProjectWhole)
         EXPECT_EQ(m_user.Program().exitCode(), SIGXFSZ);
         ASSERT_TRUE(TableIn(ProjectPath()) == table) << "killed at byte " << byte;
     }
+}
+
+TEST_F(Journey, AProjectThatIsAPipeIsRefusedAndTheProgramGoesOn)
+{
+    // Nothing ever writes to it, so opening it to read would wait for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(m_user.Home().Path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("pipe", ProjectPath()));
+
+    // On the command line it names no file, and is passed over in silence.
+    m_user.Start({"show.shw"});
+    m_user.AwaitWindow(Untitled);
+    m_user.Press("ctrl+o");
+    ChooseFile("Open", "show.shw");
+    m_user.AwaitWindow("Problem occurred !");
+    m_user.Press("Return");
+    m_user.AwaitWindow("Tarnwick Vantrell 98 [design]");
+    Exit();
 }
 
 } // namespace
