@@ -133,6 +133,8 @@ void CopyFile(const QString &source, const QString &target)
 
 void MoveFile(const QString &source, const QString &target, AtTarget atTarget)
 {
+    if (atTarget == AtTarget::Replace)
+        RequireReplaceable(target);
     const unsigned flags = atTarget == AtTarget::Keep ? RENAME_NOREPLACE : 0;
     const int error = QFileInfo(source).isSymLink() ? EXDEV : Rename(source, target, flags);
     // EINVAL comes from a file system that cannot promise to replace nothing.

@@ -3,6 +3,7 @@
 #include "platform/desktop/failure.h"
 #include "platform/desktop/files.h"
 #include "support/full_disk.h"
+#include "support/pipes.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
@@ -82,6 +83,20 @@ TEST(FileTransfer, AMoveToAnotherFileSystemReplacesOnlyWhatItMay)
     if (!memory.isValid())
         GTEST_SKIP() << "There is no second file system to write to.";
     ExpectSafeMoveInto(memory.path());
+}
+
+TEST(FileTransfer, AMoveThatMayReplaceStillLeavesAPipeAtItsTarget)
+{
+    const ScratchFolder folder;
+    const QString source = folder.Write("clip.avi", "clip");
+    const Pipe pipe(folder.Path("pipe"));
+    const QString link = folder.Path("to/clip.avi");
+    ASSERT_TRUE(QDir().mkpath(folder.Path("to")));
+    ASSERT_TRUE(QFile::link("../pipe", link));
+
+    EXPECT_THROW(MoveFile(source, link, AtTarget::Replace), Failure);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(source), "clip");
 }
 
 } // namespace
