@@ -285,6 +285,26 @@ QRect User::RectangleOf(const QString &title)
     return RectangleOfWindow(WindowId(title));
 }
 
+QRect User::OuterRectangleOf(const QString &title)
+{
+    const QString id = WindowId(title);
+    QStringList sides;
+    Await("the frame of \"" + title + '"', [&] {
+        sides = Property(id, "_NET_FRAME_EXTENTS").split(", ");
+        return sides.size() == 4;
+    });
+    return RectangleOfWindow(id).marginsAdded(
+        {sides[0].toInt(), sides[2].toInt(), sides[1].toInt(), sides[3].toInt()});
+}
+
+void User::WithholdFrameRequests()
+{
+    QStringList supported = Property("root", "_NET_SUPPORTED").split(", ");
+    supported.removeAll("_NET_REQUEST_FRAME_EXTENTS");
+    Tool("xprop", {"-root", "-format", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED",
+                   supported.join(',')});
+}
+
 WindowRequests User::RequestsOf(const QString &title)
 {
     const QString id = WindowId(title);

@@ -64,6 +64,11 @@ public:
     bool ScreenshotsShow(const QRect &rectangle) const;
     /// The inside of a visible window, on the screen.
     QRect RectangleOf(const QString &title);
+    /// The same with the frame that the window manager gives it.
+    QRect OuterRectangleOf(const QString &title);
+    /// Has the window manager no longer offer to tell a window's frame before the window is on
+    /// the screen, as some window managers do not.
+    void WithholdFrameRequests();
     /// What a visible window asks the window manager for.
     WindowRequests RequestsOf(const QString &title);
     /// The titles of the windows that the window manager keeps, from the bottom of its stack.

@@ -234,6 +234,42 @@ TEST_F(Journey, TheCanvasTakesTheProjectsSizeAtEveryStartAndASaveKeepsIt)
     }
 }
 
+// Some window managers tell a window its frame only once they have put it on the screen.
+TEST_F(Journey, TheCanvasHasItsSizeWithItsFrameAlsoWhereTheFrameIsToldOnlyOnTheScreen)
+{
+    m_user.WithholdFrameRequests();
+    const auto awaitCanvasAt = [this](const QRect &outer) {
+        m_user.Await(QString("the canvas at %1, %2, %3 x %4 with its frame")
+                         .arg(outer.x())
+                         .arg(outer.y())
+                         .arg(outer.width())
+                         .arg(outer.height()),
+                     [&] { return m_user.OuterRectangleOf(CanvasTitle) == outer; });
+    };
+    WriteFile(m_user.Installation().Path("velto.ini"),
+              "[SIZE]\r\nvelto_Top=1500\r\nvelto_Left=1500\r\nvelto_Width=9000\r\n"
+              "velto_Height=6000\r\n");
+    for (int start = 1; start <= 3; ++start) {
+        StartEmpty();
+        awaitCanvasAt({100, 100, 600, 400});
+        Exit();
+    }
+
+    NumberTable table = OnePicture(WritePicture("red.bmp", Red), {{100, 200}, PictureSize});
+    table.StartupMacro = "End\r\n";
+    const QSize size(800, 560);
+    WriteShow(table, size);
+    QFile::remove(m_user.Installation().Path("velto.ini"));
+    m_user.Start({ProjectPath()});
+    m_user.AwaitWindow(CanvasTitle);
+    awaitCanvasAt({{112, 104}, size});
+    m_user.ClickScreen(OnMainTitleBar);
+    m_user.AwaitWindow(Designing);
+    m_user.Press("ctrl+s");
+    Exit();
+    EXPECT_EQ(ParseProject(ReadFile(ProjectPath())).CanvasSize, ToTwips(size));
+}
+
 // Finding the file may take long, on a slow disk or a network folder, and no events run then.
 TEST_F(Journey, TheBannerShowsItsTextFromTheMomentItAppears)
 {

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -187,23 +188,95 @@ private:
     std::function<void()> m_action;
 };
 
-QMargins MeasuredFrameMargins(QWidget &window)
+// None while the window manager has yet to tell it.
+std::optional<QMargins> MeasuredFrameMargins(QWidget &window)
 {
     if (const auto extents = x11::FrameExtents(window.winId()))
         return *extents / window.devicePixelRatioF();
-    return NativeWindow(window)->frameMargins();
+    // Qt works the frame out from the window manager's windows around the window, which it has
+    // only on the screen; and from the size that Qt last heard of, which may be an old one.
+    QWindow &native = *NativeWindow(window);
+    if (native.isExposed() && !x11::TellsFrameExtents())
+        return native.frameMargins();
+    return std::nullopt;
 }
+
+struct Frame
+{
+    QMargins Margins;
+    bool Measured = false; ///< otherwise the one that the window had last, or none
+};
 
 // A window manager takes the frame away from a window that is hidden or minimised, and gives it
 // the same one back when it is shown again.
-QMargins FrameMargins(QWidget &window)
+Frame CurrentFrame(QWidget &window)
 {
     static constexpr char Remembered[] = "vantrellFrameMargins";
-    const QMargins measured = MeasuredFrameMargins(window);
-    if (!measured.isNull())
-        window.setProperty(Remembered, QVariant::fromValue(measured));
-    return measured.isNull() ? window.property(Remembered).value<QMargins>() : measured;
+    const std::optional<QMargins> measured = MeasuredFrameMargins(window);
+    if (measured && !measured->isNull()) {
+        window.setProperty(Remembered, QVariant::fromValue(*measured));
+        return {*measured, true};
+    }
+    return {window.property(Remembered).value<QMargins>(), measured.has_value()};
 }
+
+QMargins FrameMargins(QWidget &window)
+{
+    return CurrentFrame(window).Margins;
+}
+
+// A window manager that tells a frame only once it has put the window on the screen gets a
+// placement reckoned with a frame that may not be the one that it gives. Once the window has its
+// frame, the same place is asked for again with it.
+class PlacementOnceFramed : public QObject
+{
+public:
+    static constexpr QLatin1StringView Name{"placementOnceFramed"};
+
+    PlacementOnceFramed(QWidget &window, const QRect &outer, const QMargins &frame)
+        : QObject(&window), m_window(window), m_outer(outer), m_frame(frame),
+          m_watch(window.winId(), [this] { CheckSoon(); })
+    {
+        setObjectName(Name);
+        NativeWindow(window)->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose || event->type() == QEvent::Move
+            || event->type() == QEvent::Resize)
+            CheckSoon();
+        return false;
+    }
+
+private:
+    // Once Qt has taken in the news.
+    void CheckSoon()
+    {
+        QTimer::singleShot(0, this, [this] { Check(); });
+    }
+
+    void Check()
+    {
+        if (!m_window.isVisible() || !m_window.windowHandle()->isExposed())
+            return;
+        const std::optional<QMargins> frame = MeasuredFrameMargins(m_window);
+        if (!frame)
+            return;
+        setObjectName({});
+        deleteLater();
+        // A window manager does not move a maximised window, whose frame is the screen's edge.
+        constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (*frame != m_frame && !(m_window.windowState() & Filling))
+            SetOuterRectangle(m_window, m_outer);
+    }
+
+    QWidget &m_window;
+    QRect m_outer;
+    QMargins m_frame;
+    x11::FrameExtentsWatch m_watch;
+};
 
 bool IsShownWindow(const QWindow &window)
 {
@@ -361,7 +434,11 @@ QRect OuterRectangle(QWidget &window)
 
 void SetOuterRectangle(QWidget &window, const QRect &rectangle)
 {
-    const QRect inside = ToPixels(rectangle) - FrameMargins(window);
+    const Frame frame = CurrentFrame(window);
+    delete window.findChild<QObject *>(PlacementOnceFramed::Name, Qt::FindDirectChildrenOnly);
+    if (!frame.Measured)
+        new PlacementOnceFramed(window, rectangle, frame.Margins);
+    const QRect inside = ToPixels(rectangle) - frame.Margins;
     window.setGeometry({inside.topLeft(), inside.size().expandedTo({1, 1})});
     // Qt would tell the desktop only on showing it, and until then believe late news of the old
     // size.

@@ -1,5 +1,6 @@
 #include "platform/desktop/x11.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace vantrell::x11 {
 
@@ -290,6 +292,38 @@ void AskFrameExtents(WindowId window)
 {
     if (IsInUse() && Numbers(window, "_NET_FRAME_EXTENTS").isEmpty())
         TellWindowManager(window, "_NET_REQUEST_FRAME_EXTENTS");
+}
+
+bool TellsFrameExtents()
+{
+    return IsInUse() && Numbers(Root(), "_NET_SUPPORTED").contains(Atom("_NET_FRAME_EXTENTS"));
+}
+
+FrameExtentsWatch::FrameExtentsWatch(WindowId window, std::function<void()> changed)
+    : m_window(window), m_changed(std::move(changed))
+{
+    if (IsInUse())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+FrameExtentsWatch::~FrameExtentsWatch()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    // The high bit marks an event that another client sent.
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    if (change->window == m_window && change->atom == Atom("_NET_FRAME_EXTENTS"))
+        m_changed();
+    return false;
 }
 
 QList<WindowId> StackedWindows()

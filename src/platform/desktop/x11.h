@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QImage>
 #include <QList>
 #include <QMargins>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What Qt does not offer of X11 and its window manager. On any other platform the questions get
@@ -52,6 +54,25 @@ std::optional<QMargins> FrameExtents(WindowId window);
 /// Has the window manager work out a window's frame, unless it has done so already, without
 /// waiting for the answer.
 void AskFrameExtents(WindowId window);
+
+/// Whether the window manager tells each window that it frames what the frame adds to it.
+bool TellsFrameExtents();
+
+/// Calls back whenever the window manager tells a window its frame anew, for as long as it lives.
+class FrameExtentsWatch : public QAbstractNativeEventFilter
+{
+public:
+    FrameExtentsWatch(WindowId window, std::function<void()> changed);
+    ~FrameExtentsWatch() override;
+    FrameExtentsWatch(const FrameExtentsWatch &) = delete;
+    FrameExtentsWatch &operator=(const FrameExtentsWatch &) = delete;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    WindowId m_window;
+    std::function<void()> m_changed;
+};
 
 /// The windows that the window manager keeps, from the bottom of its stack to the top; empty
 /// without one.
