@@ -193,10 +193,10 @@ std::optional<QMargins> MeasuredFrameMargins(QWidget &window)
 {
     if (const auto extents = x11::FrameExtents(window.winId()))
         return *extents / window.devicePixelRatioF();
-    // Qt works the frame out from the window manager's windows around the window, which it has
-    // only on the screen; and from the size that Qt last heard of, which may be an old one.
+    // On X11 Qt works the frame out from the window manager's windows around the window, which
+    // it has only on the screen, and from the size that Qt last heard of, which may be an old one.
     QWindow &native = *NativeWindow(window);
-    if (native.isExposed() && !x11::TellsFrameExtents())
+    if (!x11::IsInUse() || (native.isExposed() && !x11::TellsFrameExtents()))
         return native.frameMargins();
     return std::nullopt;
 }
