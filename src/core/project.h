@@ -39,6 +39,9 @@ public:
     /// that it was read with until the user chooses another.
     void FitCanvasSize(QSize outer, QSize inner);
 
+    /// Keeps the canvas size, for a window whose frame is told only once it is on the screen.
+    void SetCanvasInnerSize(QSize inner) { m_canvasFrame = m_canvasSize - inner; }
+
     /// The size that a save writes.
     QSize StoredCanvasSize() const { return m_storedCanvasSize.value_or(m_canvasSize); }
 

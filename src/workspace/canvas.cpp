@@ -64,10 +64,13 @@ void Canvas::resizeEvent(QResizeEvent *)
     // Only the user resizes a window that is on the screen; until then the news is of the sizes
     // that the program asked for. A stored size need not be whole pixels, and merely showing it
     // must not change it.
+    if (!isVisible() || !windowHandle()->isExposed())
+        return;
     const QSize outer = OuterRectangle(*this).size();
-    if (isVisible() && windowHandle()->isExposed()
-        && ToPixels(outer) != ToPixels(m_project.CanvasSize()))
+    if (ToPixels(outer) != ToPixels(m_project.CanvasSize()))
         m_project.SetCanvasSize(outer, ToTwips(size()));
+    else
+        m_project.SetCanvasInnerSize(ToTwips(size()));
 }
 
 void Canvas::keyPressEvent(QKeyEvent *event)
