@@ -3,6 +3,7 @@
 #include "platform/desktop/failure.h"
 #include "platform/desktop/file_dialogs.h"
 #include "platform/desktop/file_types.h"
+#include "platform/desktop/files.h"
 #include "platform/desktop/waiting.h"
 
 #include <QImage>
@@ -88,6 +89,9 @@ void Printer::Print(const std::function<void(QPainter &)> &paint)
     QPrinter &device = Device();
     if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
         throw Failure("No printer is installed.");
+    // Qt writes into the file where it stands, and would wait on a pipe for a reader.
+    if (!device.outputFileName().isEmpty())
+        RequireReplaceable(device.outputFileName());
     QPainter painter;
     if (!painter.begin(&device))
         throw Failure("The printer cannot be opened.");

@@ -6,6 +6,7 @@
 #include "platform/desktop/waiting.h"
 #include "support/controls.h"
 #include "support/modal_answers.h"
+#include "support/pipes.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
@@ -336,6 +337,20 @@ TEST(Printer, BreaksPagesAndFailsWhenItCannotPrint)
     Printer(folder.Path("list.pdf")).PrintLines(QStringList(100, "line"));
     EXPECT_EQ(ReadFile(folder.Path("list.pdf")).count("/Type /Page\n"), 2);
     EXPECT_THROW(Printer(folder.Path("missing/list.pdf")).PrintLines({"line"}), Failure);
+}
+
+TEST(Printer, PrintsIntoARegularFileAloneAndLeavesADeviceAsItIs)
+{
+    const ScratchFolder folder;
+    const QString device = SystemDevice("null", folder.Path());
+    ASSERT_FALSE(device.isEmpty());
+    QFile::link(device, folder.Path("null.pdf"));
+    for (const QString &target : {device, folder.Path("null.pdf")}) {
+        EXPECT_THROW(Printer(target).PrintLines({"line"}), Failure) << target;
+        struct stat status = {};
+        EXPECT_EQ(stat(QFile::encodeName(target).constData(), &status), 0) << target;
+        EXPECT_TRUE(S_ISCHR(status.st_mode)) << target;
+    }
 }
 
 } // namespace
