@@ -25,11 +25,19 @@ QByteArray Contents(const QFileInfo &info)
     return file.readAll();
 }
 
+// Qt lists a link to a pipe or a device among the files, and reading one would wait or not end.
+QFileInfoList FilesIn(const QDir &folder, const QStringList &patterns = {})
+{
+    QFileInfoList files = folder.entryInfoList(patterns, QDir::Files);
+    files.removeIf([](const QFileInfo &file) { return !file.isFile(); });
+    return files;
+}
+
 // Empty when the table has no such file beside it.
 QByteArray CompanionOf(const QFileInfo &table, const QString &ending)
 {
     const QString name = table.completeBaseName() + '.' + ending;
-    for (const QFileInfo &file : table.dir().entryInfoList(QDir::Files)) {
+    for (const QFileInfo &file : FilesIn(table.dir())) {
         if (file.fileName().compare(name, Qt::CaseInsensitive) == 0)
             return Contents(file);
     }
@@ -68,7 +76,7 @@ Catalog OpenFolder(const QString &path, const QStringList &patterns,
     if (!folder.exists() || !folder.isReadable())
         throw Refusal("Cannot read the database folder " + path);
     Catalog catalog;
-    for (const QFileInfo &file : folder.entryInfoList(patterns, QDir::Files))
+    for (const QFileInfo &file : FilesIn(folder, patterns))
         catalog.push_back({file.completeBaseName(), [read, file] { return read(file); }});
     return catalog;
 }

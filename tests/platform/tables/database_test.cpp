@@ -1,7 +1,9 @@
 #include "platform/desktop/files.h"
+#include "support/pipes.h"
 #include "table_testing.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace vantrell {
 namespace {
@@ -27,6 +29,14 @@ TEST_F(DatabaseTest, FindsTheFolderAndItsTablesHoweverTheyAreSpelled)
     for (const char *source : {"people", " [People] ", "people.dbf", "select * from people.dbf"})
         EXPECT_EQ(Shown(m_database, source), "NAME|AGE\nAnn|31\nBo|") << source;
     EXPECT_EQ(Shown(m_database, ""), "");
+}
+
+TEST_F(DatabaseTest, HasNoTableThatIsAPipeOrADevice)
+{
+    const Pipe pipe(m_folder.Path("pipe"));
+    QFile::link(m_folder.Path("pipe"), m_folder.Path("Data/piped.dbf"));
+    QFile::link("/dev/zero", m_folder.Path("Data/zero.dbf"));
+    EXPECT_THAT(ListTables(m_database), testing::ElementsAre("broken", "PEOPLE"));
 }
 
 TEST_F(DatabaseTest, SaysWhichColumnsHoldNumbers)
