@@ -7,6 +7,7 @@
 #include "platform/desktop/files.h"
 #include "support/controls.h"
 #include "support/modal_answers.h"
+#include "support/pipes.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
@@ -114,6 +115,30 @@ TEST_F(Bundling, ACopyKeepsItsNameAndReplacesAStrangerButNoFileOfTheShow)
     QStringList arrived = QDir(At("to")).entryList(QDir::Files | QDir::Hidden);
     arrived.sort();
     EXPECT_EQ(arrived, (QStringList{"Dawn.jpg", "dawn.jpg", "moon.bmp", "star.bmp", "sun.bmp"}));
+}
+
+TEST_F(Bundling, NoOneIsAskedToReplaceWhatCannotBeReplaced)
+{
+    const Pipe pipe(At("pipe"));
+    const QString folder = MakeFolder("to");
+    QFile::link(MakeFolder("folder"), folder + "sun.bmp");
+    QFile::link(At("pipe"), folder + "moon.bmp");
+    const QStringList files{Make("sun.bmp"), Make("moon.bmp")};
+    Link(files);
+    Bundle bundle(m_project);
+    for (const Transfer transfer : {Transfer::Copy, Transfer::Move}) {
+        for (const QString &file : files) {
+            bool asked = false;
+            EXPECT_THROW(bundle.Gather(file, folder, transfer,
+                                       [&](const QString &) { return asked = true; }),
+                         Failure)
+                << file;
+            EXPECT_FALSE(asked) << file;
+            EXPECT_TRUE(QFileInfo(file).isFile()) << file;
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder + "sun.bmp").isDir());
+    EXPECT_TRUE(QFileInfo(folder + "moon.bmp").isSymLink());
 }
 
 TEST_F(Bundling, WhatCannotMoveKeepsItsLinkAndItsSideFile)

@@ -5,6 +5,7 @@
 #include "core/side_file.h"
 #include "platform/desktop/failure.h"
 #include "platform/desktop/file_transfer.h"
+#include "platform/desktop/files.h"
 #include "platform/desktop/paths.h"
 
 #include <QDir>
@@ -114,6 +115,8 @@ void Bundle::RefuseWhatMustStay(const Entry &entry, const QString &target) const
 {
     if (QFileInfo(entry.Source).isDir())
         throw Failure("A database that is a folder is not copied: " + entry.Path);
+    // Before anyone is asked whether it may go.
+    RequireReplaceable(target);
     const bool taken = QFileInfo::exists(target);
     for (const Entry &other : m_entries) {
         if (&other == &entry)

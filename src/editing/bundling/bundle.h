@@ -30,7 +30,8 @@ public:
 
     /// Brings a file into an existing folder, given with its closing separator. A file of the same
     /// name is replaced when it is the file's own earlier copy, or when mayReplace allows it; never
-    /// when the project uses it. A file that is kept keeps its side file back too. Throws Failure.
+    /// when the project uses it or it is no regular file, and then nobody is asked. A file that is
+    /// kept keeps its side file back too. Throws Failure.
     Outcome Gather(const QString &path, const QString &folder, Transfer transfer,
                    const MayReplace &mayReplace);
 
