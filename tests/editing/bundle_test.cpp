@@ -317,6 +317,26 @@ TEST_F(Bundling, TheShowsOwnFilesAreReplacedWithoutAQuestion)
     EXPECT_EQ(m_project.Path(), At("out/show.shw"));
 }
 
+TEST_F(Bundling, AMoveReplacesTheFilesOwnCopyWithoutAQuestion)
+{
+    const QString file = Make("sun.bmp");
+    Link({file});
+    Bundle bundle(m_project);
+    const QString folder = MakeFolder("to");
+    const auto ask = [](const QString &target) {
+        ADD_FAILURE() << target;
+        return false;
+    };
+
+    EXPECT_EQ(bundle.Gather(file, folder, Transfer::Copy, ask), Transferred);
+    EXPECT_EQ(bundle.Gather(file, folder, Transfer::Move, ask), Transferred);
+    bundle.Repoint();
+
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(ReadFile(folder + "sun.bmp"), "sun.bmp");
+    EXPECT_EQ(Links(), QStringList{folder + "sun.bmp"});
+}
+
 TEST_F(Bundling, GoingBackAfterAMoveLosesNeitherFilesNorUnsavedWork)
 {
     Link({Make("sun.bmp")});

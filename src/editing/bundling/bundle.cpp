@@ -97,15 +97,16 @@ Bundle::Outcome Bundle::Bring(Entry &entry, const QString &target, Transfer tran
     if (there.isFile() && IsSameFile(entry.Source, target))
         return Outcome::AlreadyThere;
     RefuseWhatMustStay(entry, target);
-    // A link is the user's too, even one that leads nowhere.
-    const bool stranger =
-        (there.isFile() || there.isSymLink()) && !IsSameFile(entry.Arrival, target);
+    // A link is the user's too, even one that leads nowhere. What is left there besides is the
+    // file's own earlier copy.
+    const bool taken = there.isFile() || there.isSymLink();
+    const bool stranger = taken && !IsSameFile(entry.Arrival, target);
     if (StaysWithKeptDocument(entry) || (stranger && !mayReplace(target)))
         return Outcome::Kept;
     if (transfer == Transfer::Copy) {
         CopyFile(entry.Source, target);
     } else {
-        MoveFile(entry.Source, target, stranger ? AtTarget::Replace : AtTarget::Keep);
+        MoveFile(entry.Source, target, taken ? AtTarget::Replace : AtTarget::Keep);
         entry.Source = target;
     }
     return Outcome::Transferred;
