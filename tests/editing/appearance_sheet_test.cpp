@@ -278,6 +278,21 @@ TEST_F(AppearanceSheetTest, ATextTypedBeforeAPathChangeIsSavedOnlyByTheSaveButto
     }
 }
 
+TEST_F(AppearanceSheetTest, ATextTypedWhereNoFileCouldBeReadIsSavedToTheNewPath)
+{
+    Add({m_folder.Path("gone.txt")});
+    Open();
+    Find<QTabWidget>(*m_sheet, "SSTab1").setCurrentIndex(0);
+    QTest::keyClicks(&Editor(), "typed");
+    const QString newPath = m_folder.Write("new.txt", "Theirs");
+    ChangePathTo(newPath);
+    m_folder.Write("gone.txt", "Never shown");
+
+    Press(*m_sheet, "SS3");
+    EXPECT_EQ(ReadFile(newPath), "typed");
+    EXPECT_EQ(ReadFile(m_folder.Path("gone.txt")), "Never shown");
+}
+
 TEST_F(AppearanceSheetTest, ResizeStartsFromTheEditedRectangleAndShowsItsResult)
 {
     Add({"a.rtf"});

@@ -137,8 +137,9 @@ void AppearanceSheet::CaptionFrame()
 void AppearanceSheet::LoadText()
 {
     const QString path = ResolveFile(ShownRecord().File);
-    m_textWasRead =
+    const bool read =
         !path.isEmpty() && SkipOnFailure([&] { m_page->TextEditor().LoadPlainText(path); });
+    m_unreadFile = read ? QString() : ShownRecord().File;
 }
 
 void AppearanceSheet::SaveAppearance()
@@ -194,8 +195,9 @@ void AppearanceSheet::Resize()
 void AppearanceSheet::SaveText()
 {
     const QString path = ResolveFile(ShownRecord().File);
-    // A file that could not be read must not be replaced by the empty editor.
-    if (path.isEmpty() || !m_textWasRead)
+    // A file that could not be read must not be replaced by the empty editor. Another path that
+    // the number was given since is meant for what the editor holds.
+    if (path.isEmpty() || ShownRecord().File == m_unreadFile)
         ShowMessage("Can't find file.", MessageStyle::Exclamation, "Problem  !");
     else
         ReportOnFailure([&] { m_page->TextEditor().SavePlainText(path); });

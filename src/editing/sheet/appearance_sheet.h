@@ -50,7 +50,8 @@ private:
     int m_loadedNumber = 0;
     /// That of the shown frame, even after a save has given the number a file of another kind.
     FileKind m_loadedKind = FileKind::Unknown;
-    bool m_textWasRead = false;
+    /// The path of the shown text whose file could not be read into the editor; empty when it was.
+    QString m_unreadFile;
 };
 
 } // namespace vantrell
