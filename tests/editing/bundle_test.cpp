@@ -337,6 +337,30 @@ TEST_F(Bundling, AMoveReplacesTheFilesOwnCopyWithoutAQuestion)
     EXPECT_EQ(Links(), QStringList{folder + "sun.bmp"});
 }
 
+TEST_F(Bundling, AFileKeptInTheLastRoundIsLinkedWhereItIsAndNotToAnEarlierCopy)
+{
+    for (const Transfer transfer : {Transfer::Copy, Transfer::Move}) {
+        const QString round = transfer == Transfer::Copy ? "copy/" : "move/";
+        const QString file = Make(round + "sun.bmp");
+        m_project.NewProject();
+        Link({file});
+        WriteProject(m_project, At(round + "show.shw"));
+        Make(round + "right/sun.bmp");
+        Bundle bundle(m_project);
+        const auto keep = [](const QString &) { return false; };
+        for (const char *folder : {"wrong", "right"}) {
+            for (const QString &path : bundle.Paths())
+                bundle.Gather(path, MakeFolder(round + folder), transfer, keep);
+        }
+        bundle.Repoint();
+
+        EXPECT_EQ(Links(),
+                  QStringList{transfer == Transfer::Copy ? file : At(round + "wrong/sun.bmp")});
+        EXPECT_EQ(m_project.Path(), At(round + "right/show.shw"));
+        EXPECT_EQ(ReadFile(At(round + "right/sun.bmp")), round + "right/sun.bmp");
+    }
+}
+
 TEST_F(Bundling, GoingBackAfterAMoveLosesNeitherFilesNorUnsavedWork)
 {
     Link({Make("sun.bmp")});

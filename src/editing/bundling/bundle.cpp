@@ -72,15 +72,21 @@ void Bundle::Repoint()
 {
     bool anyArrived = false;
     for (const Entry &entry : m_entries) {
-        if (entry.Arrival.isEmpty())
+        const QString home = entry.Home();
+        if (home.isEmpty())
             continue;
         anyArrived = true;
-        Relink(entry, entry.Arrival);
+        Relink(entry, home);
         if (entry.IsProjectFile)
-            RelocateProject(entry.Arrival);
+            RelocateProject(home);
     }
     if (anyArrived)
         m_project.MarkChanged();
+}
+
+QString Bundle::Entry::Home() const
+{
+    return Kept && !IsSameFile(Arrival, Source) ? QString() : Arrival;
 }
 
 qsizetype Bundle::IndexOf(const QString &path) const
@@ -150,7 +156,7 @@ void Bundle::RelocateProject(const QString &path)
     // A relative link to a file that stays behind, or that is missing, would mean another file
     // in the new folder.
     for (const Entry &entry : m_entries) {
-        if (entry.Arrival.isEmpty())
+        if (entry.Home().isEmpty())
             Relink(entry, InFolder(entry.Path, WithSeparator(QDir::currentPath())));
     }
     QDir::setCurrent(FolderOf(path));

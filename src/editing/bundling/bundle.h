@@ -44,6 +44,10 @@ private:
         QString Arrival; ///< where it was last gathered; empty until then
         bool Failed = false;
         bool Kept = false; ///< stayed, as the user kept what lay at its target or its document's
+
+        /// Where the numbers are to find it after gathering: where it arrived, unless only a copy
+        /// went there and it stayed in the last round. Empty when they keep the path they have.
+        QString Home() const;
     };
 
     qsizetype IndexOf(const QString &path) const;
