@@ -5,29 +5,6 @@ namespace {
 
 constexpr int BlockSize = 1024;
 
-// A table of version 5 with the fields A, B... It has one record to a block, and its chain runs
-// from the last block to the first.
-QByteArray ParadoxTable(const QByteArray &typesAndSizes, const QByteArrayList &records)
-{
-    const auto fieldCount = int(typesAndSizes.size() / 2);
-    QByteArray table =
-        QByteArray(0x78, '\0') + typesAndSizes + QByteArray(4 * fieldCount + 83, '\0');
-    for (char name = 'A'; name < 'A' + fieldCount; ++name)
-        table.append(name).append('\0');
-    table = Patched(table.leftJustified(BlockSize, '\0'), 0,
-                    LittleEndian<quint16>(records[0].size()) + Hex("0004 02 01")
-                        + LittleEndian<quint32>(records.size()) + Hex("00000000")
-                        + LittleEndian<quint16>(records.size()));
-    table[0x21] = char(fieldCount);
-    table[0x39] = 11;
-    table = Patched(table, 0x6A, LittleEndian<quint16>(850));
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const QByteArray block = LittleEndian<quint16>(i) + Hex("0000 0000") + records.rbegin()[i];
-        table += block.leftJustified(BlockSize, '\0');
-    }
-    return table;
-}
-
 std::string ShownParadox(const QByteArray &table, const QByteArray &memos = {})
 {
     const ScratchFolder folder;

@@ -11,47 +11,9 @@ QByteArray Word(qsizetype number)
     return LittleEndian<quint16>(number);
 }
 
-QByteArray Record(int type, const QByteArray &data = {})
-{
-    return Word(type) + Word(data.size()) + data;
-}
-
 QByteArray Cell(int type, int row, int column, int style, const QByteArray &data)
 {
-    return Record(type, Word(row) + Word(column) + Word(style) + data);
-}
-
-// A compound file with one sector for the allocation table, one for the directory, and the stream.
-QByteArray CompoundFile(const QByteArray &stream)
-{
-    QByteArray header = Hex("d0cf11e0a1b11ae1") + QByteArray(16, '\0')
-                        + Hex("3e00 0300 feff 0900 0600 000000000000 00000000 01000000 01000000"
-                              "00000000 00100000 feffffff 00000000 feffffff 00000000 00000000");
-    QByteArray chain = Hex("fdffffff feffffff");
-    for (quint32 next = 3; next < 10; ++next)
-        chain += LittleEndian(next);
-    const auto entry = [](QStringView name, const char *typeAndLinks, const char *place) {
-        const QByteArray bytes(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
-        const QByteArray start =
-            bytes.leftJustified(64, '\0') + Word(bytes.size() + 2) + Hex(typeAndLinks);
-        return start.leftJustified(116, '\0') + Hex(place).leftJustified(12, '\0');
-    };
-    const QByteArray directory =
-        entry(u"Root Entry", "0501 ffffffff ffffffff 01000000", "feffffff")
-        + entry(u"Workbook", "0201 ffffffff ffffffff ffffffff", "02000000 00100000");
-    return header.leftJustified(512, '\xFF') + (chain + Hex("feffffff")).leftJustified(512, '\xFF')
-           + directory.leftJustified(512, '\0') + stream.leftJustified(4096, '\0');
-}
-
-// A workbook of Excel 97 with the sheet "Data".
-QByteArray Workbook(const QByteArray &settings, const QByteArray &cells)
-{
-    const auto globals = [&settings](quint32 sheetOffset) {
-        return Record(0x809, Hex("0006 0500")) + settings
-               + Record(0x85, LittleEndian(sheetOffset) + Hex("0000 0400") + "Data") + Record(0x0A);
-    };
-    return CompoundFile(globals(globals(0).size()) + Record(0x809, Hex("0006 1000")) + cells
-                        + Record(0x0A));
+    return SheetRecord(type, Word(row) + Word(column) + Word(style) + data);
 }
 
 std::string ShownExcel(const QByteArray &file, const QString &source = "Data$")
@@ -62,10 +24,10 @@ std::string ShownExcel(const QByteArray &file, const QString &source = "Data$")
 
 TEST(ExcelTest, ReadsSharedTextsThatChangeWidthWhereTheyAreContinued)
 {
-    const QByteArray texts = Record(0xFC, Hex("03000000 03000000 0400 08 0100") + "ab")
-                             + Record(0x3C, Hex("01 1604 6400 0000"))
-                             + Record(0x3C, Hex("0000 0100 00") + "x")
-                             + Record(0x3C, Hex("0200 00 e9") + "t");
+    const QByteArray texts = SheetRecord(0xFC, Hex("03000000 03000000 0400 08 0100") + "ab")
+                             + SheetRecord(0x3C, Hex("01 1604 6400 0000"))
+                             + SheetRecord(0x3C, Hex("0000 0100 00") + "x")
+                             + SheetRecord(0x3C, Hex("0200 00 e9") + "t");
     QByteArray cells;
     for (quint32 i = 0; i < 3; ++i)
         cells += Cell(0xFD, 2 + i, 1, 0, LittleEndian(i));
@@ -79,10 +41,10 @@ TEST(ExcelTest, ShowsTheResultsOfFormulasAndLeavesChartsOut)
         Cell(0x204, 0, 0, 0, Hex("0100 00") + "A")
         + Cell(0xBD, 1, 0, 0, Hex("e6ffffff 0000 e7c00000 0000 0000f83f 0200"))
         + Cell(0x06, 2, 0, 0, LittleEndian(2.5)) + Cell(0x06, 2, 1, 0, Hex("000000000000ffff"))
-        + Record(0x4BC) + Record(0x207, Hex("0200 00") + "ok")
+        + SheetRecord(0x4BC) + SheetRecord(0x207, Hex("0200 00") + "ok")
         + Cell(0x06, 2, 2, 0, Hex("010001000000ffff")) + Cell(0x205, 3, 0, 0, Hex("0701"))
-        + Record(0x809, Hex("0006 2000")) + Cell(0x203, 1, 0, 0, LittleEndian(99.0)) + Record(0x0A)
-        + Cell(0x205, 3, 1, 0, Hex("0000"));
+        + SheetRecord(0x809, Hex("0006 2000")) + Cell(0x203, 1, 0, 0, LittleEndian(99.0))
+        + SheetRecord(0x0A) + Cell(0x205, 3, 1, 0, Hex("0000"));
     EXPECT_EQ(ShownExcel(Workbook({}, cells)), "A|F2|F3\n-7|123.45|1.5\n2.5|ok|True\n|False|");
 }
 
@@ -106,45 +68,45 @@ TEST(ExcelTest, TellsDatesFromNumbersByTheirFormat)
     };
     for (const auto &[pattern, is1904, number, text] : cases) {
         const QByteArray settings =
-            Record(0x22, Word(is1904))
-            + Record(0x41E, Word(164) + Word(pattern.size()) + '\0' + pattern)
-            + Record(0xE0, Word(0) + Word(pattern.isEmpty() ? 14 : 164));
+            SheetRecord(0x22, Word(is1904))
+            + SheetRecord(0x41E, Word(164) + Word(pattern.size()) + '\0' + pattern)
+            + SheetRecord(0xE0, Word(0) + Word(pattern.isEmpty() ? 14 : 164));
         EXPECT_EQ(ShownExcel(Workbook(settings, Cell(0x203, 0, 0, 0, LittleEndian(number)))), text);
     }
 }
 
 TEST(ExcelTest, AnOldWorksheetIsNamedAfterItsFileAndCountsItsFormats)
 {
-    const QByteArray file = Record(0x409, Hex("0000 1000")) + Record(0x42, Word(1251))
-                            + Record(0x41E, Hex("0000 01") + "0")
-                            + Record(0x41E, Hex("0000 03") + "d/m") + Record(0x443, Hex("0001"))
-                            + Cell(0x204, 0, 0, 0, Hex("0200 c4e0"))
-                            + Cell(0x406, 1, 0, 0, LittleEndian(36526.0)) + Record(0x0A);
+    const QByteArray file =
+        SheetRecord(0x409, Hex("0000 1000")) + SheetRecord(0x42, Word(1251))
+        + SheetRecord(0x41E, Hex("0000 01") + "0") + SheetRecord(0x41E, Hex("0000 03") + "d/m")
+        + SheetRecord(0x443, Hex("0001")) + Cell(0x204, 0, 0, 0, Hex("0200 c4e0"))
+        + Cell(0x406, 1, 0, 0, LittleEndian(36526.0)) + SheetRecord(0x0A);
     EXPECT_EQ(ShownExcel(file, "book"), "Да\n2000-01-01");
     EXPECT_THAT(ShownExcel(file.chopped(4), "book"), FailsWith("damaged"));
 }
 
 TEST(ExcelTest, RefusesAnEncryptedWorkbook)
 {
-    EXPECT_THAT(ShownExcel(Workbook(Record(0x2F), {})), FailsWith("password"));
+    EXPECT_THAT(ShownExcel(Workbook(SheetRecord(0x2F), {})), FailsWith("password"));
 }
 
 TEST(LotusTest, ReadsLabelsExactNumbersDatesAndTheResultsOfFormulas)
 {
     const auto cell = [](int type, int row, int column, const QByteArray &data,
                          char format = '\xFF') {
-        return Record(type, format + Word(column) + Word(row) + data);
+        return SheetRecord(type, format + Word(column) + Word(row) + data);
     };
     const QByteArray fiveMinusFive = Hex("0800 050500 050500 0a 03");
     const QByteArray file =
-        Record(0x00, Hex("0604")) + Record(0x06, Hex("0000 0000 0200 0500"))
+        SheetRecord(0x00, Hex("0604")) + SheetRecord(0x06, Hex("0000 0000 0200 0500"))
         + cell(0x0F, 0, 0, QByteArray("'Net  sum") + '\0')
         + cell(0x0F, 0, 2, QByteArray("^Day") + '\0') + cell(0x0E, 1, 0, LittleEndian(1234567.891))
         + cell(0x0E, 1, 2, LittleEndian(36526.0), '\xF2')
         + cell(0x10, 2, 0, LittleEndian(0.0) + fiveMinusFive) + cell(0x0D, 2, 1, Word(-3))
         + cell(0x0E, 2, 2, LittleEndian(0.75), '\xF7')
         + cell(0x10, 5, 0, Hex("010000000000f07f 0500 06 6f6b00 03"))
-        + cell(0x33, 5, 0, QByteArray("ok") + '\0') + Record(0x01);
+        + cell(0x33, 5, 0, QByteArray("ok") + '\0') + SheetRecord(0x01);
     const ScratchFolder folder;
     folder.Write("SALES.WK1", file);
     folder.Write("junk.wk1", "junk");
@@ -158,11 +120,11 @@ TEST(LotusTest, LeavesADateOrTimeThatIsNoNumberEmpty)
 {
     const auto cell = [](int row, int column, double value) {
         const char format = column == 0 ? '\xF2' : '\xF7'; // a date, a time of day
-        return Record(0x0E, format + Word(column) + Word(row) + LittleEndian(value));
+        return SheetRecord(0x0E, format + Word(column) + Word(row) + LittleEndian(value));
     };
-    QByteArray file = Record(0x00, Hex("0604")) + Record(0x06, Hex("0000 0000 0100 0400"))
-                      + Record(0x0F, Hex("ff 0000 0000") + "'When" + '\0')
-                      + Record(0x0F, Hex("ff 0100 0000") + "'Time" + '\0');
+    QByteArray file = SheetRecord(0x00, Hex("0604")) + SheetRecord(0x06, Hex("0000 0000 0100 0400"))
+                      + SheetRecord(0x0F, Hex("ff 0000 0000") + "'When" + '\0')
+                      + SheetRecord(0x0F, Hex("ff 0100 0000") + "'Time" + '\0');
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
     const std::pair<double, double> rows[] = {
@@ -172,7 +134,7 @@ TEST(LotusTest, LeavesADateOrTimeThatIsNoNumberEmpty)
         ++row;
     }
     const ScratchFolder folder;
-    folder.Write("times.wk1", file + Record(0x01));
+    folder.Write("times.wk1", file + SheetRecord(0x01));
     EXPECT_EQ(Shown({folder.Path(), "Lotus WK1;"}, "times"),
               "When|Time\n|\n|\n|\n2000-01-01|06:00:00");
 }
