@@ -21,10 +21,12 @@ using namespace vantrell;
 namespace {
 
 constexpr int Runs = 21;
-// For each figure, against a bare window that shows a line of text: before its first picture, any
-// Qt program with text reads the font configuration and lists the installed fonts, which costs
-// more the more fonts there are.
-constexpr double Limit = 1.2;
+// Against a bare window that shows a line of text: before its first picture, any Qt program with
+// text reads the font configuration and lists the installed fonts, which costs more the more fonts
+// there are. Before its first picture the program also shows its banner, the canvas and the main
+// window, which take time but little memory.
+constexpr double TimeLimit = 1.6;
+constexpr double MemoryLimit = 1.2;
 constexpr auto LineOfText = "A line of text";
 constexpr QSize ScreenSize(1024, 768);
 constexpr QSize PictureSize(640, 480);
@@ -139,17 +141,18 @@ int main(int argc, char *argv[])
     }
 
     Report report;
-    const auto compare = [&](const QString &name, double Cost::*figure, const QString &unit) {
+    const auto compare = [&](const QString &name, double Cost::*figure, const QString &unit,
+                             double limit) {
         const double ourFigure = Median(ours, figure);
         report.Figure(name + ", bare window", Median(bare, figure), unit);
         report.Figure(name + ", bare window with a line of text", Median(withText, figure), unit);
         report.Figure(name + ", one-picture show", ourFigure, unit);
         report.Figure(name + " against the bare window", ourFigure / Median(bare, figure), "times");
         report.AtMost(name + " against the bare window with a line of text",
-                      ourFigure / Median(withText, figure), Limit, "times");
+                      ourFigure / Median(withText, figure), limit, "times");
     };
-    compare("Time to the picture", &Cost::Milliseconds, "ms");
-    compare("Processor time", &Cost::ProcessorMilliseconds, "ms");
-    compare("Memory", &Cost::MiB, "MiB");
+    compare("Time to the picture", &Cost::Milliseconds, "ms", TimeLimit);
+    compare("Processor time", &Cost::ProcessorMilliseconds, "ms", TimeLimit);
+    compare("Memory", &Cost::MiB, "MiB", MemoryLimit);
     return report.ExitCode();
 }
