@@ -2,8 +2,9 @@
 
 #include "platform/desktop/windows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -89,8 +90,13 @@ int RunModal(QDialog &dialog, const std::stop_token &stop)
     CenterWhileAppearing centering;
     if (!dialog.testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog *>(owner))
         dialog.installEventFilter(&centering);
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     const std::stop_callback onStop(stop, [&dialog] { dialog.reject(); });
-    return dialog.exec();
+    const int result = dialog.exec();
+    // What comes after a stop is for the one who stopped it to say.
+    if (!stop.stop_requested())
+        ReturnKeyboard(opener, dialog);
+    return result;
 }
 
 } // namespace vantrell

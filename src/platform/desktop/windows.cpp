@@ -188,6 +188,47 @@ private:
     std::function<void()> m_action;
 };
 
+// Asks for the keyboard for the window that opened a box that has closed, and asks once more if
+// the window manager gives it to another of the program's windows instead: some pass over a dialog,
+// as the opener may be, for the topmost window that has a place in the task bar. Only the second
+// request is honoured then, since it carries the time of the window manager's own choice, later
+// than that of the closing.
+class KeyboardReturn : public QObject
+{
+public:
+    explicit KeyboardReturn(QWidget &opener) : QObject(&opener), m_opener(opener)
+    {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardReturn::Follow);
+        qApp->installEventFilter(this);
+        opener.activateWindow();
+    }
+
+protected:
+    // A click chooses a window of its own.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            deleteLater();
+        return false;
+    }
+
+private:
+    void Follow(const QWindow *focus)
+    {
+        // On its way between two windows, nothing has it.
+        if (!focus)
+            return;
+        disconnect(qApp, nullptr, this, nullptr);
+        // A box that opens next takes the keyboard for itself.
+        if (focus != m_opener.windowHandle() && !QApplication::activeModalWidget()
+            && m_opener.isVisible())
+            m_opener.activateWindow();
+        deleteLater();
+    }
+
+    QWidget &m_opener;
+};
+
 // None while the window manager has yet to tell it.
 std::optional<QMargins> MeasuredFrameMargins(QWidget &window)
 {
@@ -449,6 +490,13 @@ void SetOuterRectangle(QWidget &window, const QRect &rectangle)
 void DragWindow(QWidget &window, QPoint pointer)
 {
     new WindowDrag(window, pointer);
+}
+
+void ReturnKeyboard(QWidget *opener, QWidget &box)
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (opener && opener != &box && opener->isVisible() && (!active || active == &box))
+        new KeyboardReturn(*opener);
 }
 
 void BringToFront(QWidget &window)

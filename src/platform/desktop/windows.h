@@ -68,6 +68,11 @@ void SetOuterRectangle(QWidget &window, const QRect &rectangle);
 /// position of the press, as the event gives it.
 void DragWindow(QWidget &window, QPoint pointer);
 
+/// Gives the keyboard back to the window that had it as a box opened, once the box has closed with
+/// the keyboard in it. Left to choose, a window manager may give it to another window, even to one
+/// that is disabled while the box's opener is open.
+void ReturnKeyboard(QWidget *opener, QWidget &box);
+
 /// Restores a window if it is minimised, raises it and gives it the focus. While a box waits for an
 /// answer, the box comes to the front instead, so that nothing covers it.
 void BringToFront(QWidget &window);
