@@ -3,6 +3,7 @@
 #include "platform/desktop/twips.h"
 #include "platform/desktop/x11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLayout>
@@ -188,44 +189,34 @@ private:
     std::function<void()> m_action;
 };
 
-// Asks for the keyboard for the window that opened a box that has closed, and asks once more if
-// the window manager gives it to another of the program's windows instead: some pass over a dialog,
-// as the opener may be, for the topmost window that has a place in the task bar. Only the second
-// request is honoured then, since it carries the time of the window manager's own choice, later
-// than that of the closing.
-class KeyboardReturn : public QObject
+// Asks for the keyboard for the window that opened a box that has closed, at the server's time
+// from after the closing. Meanwhile the window manager may have given it to a window of its own
+// choice, which a request of an earlier time could not overrule: some pass over a dialog, as the
+// opener may be, for the topmost window that has a place in the task bar.
+class KeyboardReturn : public QObject, public QAbstractNativeEventFilter
 {
 public:
     explicit KeyboardReturn(QWidget &opener) : QObject(&opener), m_opener(opener)
     {
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardReturn::Follow);
-        qApp->installEventFilter(this);
-        opener.activateWindow();
+        qApp->installNativeEventFilter(this);
+        x11::AskForTime(opener.winId());
     }
 
-protected:
-    // A click chooses a window of its own.
-    bool eventFilter(QObject *, QEvent *event) override
+    ~KeyboardReturn() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &, void *event, qintptr *) override
     {
-        if (event->type() == QEvent::MouseButtonPress)
-            deleteLater();
+        const auto time = x11::TimeAnswered(m_opener.winId(), event);
+        if (!time)
+            return false;
+        // A box that opened meanwhile keeps the keyboard.
+        if (m_opener.isVisible() && !QApplication::activeModalWidget())
+            x11::RequestActivation(m_opener.winId(), *time);
+        deleteLater();
         return false;
     }
 
 private:
-    void Follow(const QWindow *focus)
-    {
-        // On its way between two windows, nothing has it.
-        if (!focus)
-            return;
-        disconnect(qApp, nullptr, this, nullptr);
-        // A box that opens next takes the keyboard for itself.
-        if (focus != m_opener.windowHandle() && !QApplication::activeModalWidget()
-            && m_opener.isVisible())
-            m_opener.activateWindow();
-        deleteLater();
-    }
-
     QWidget &m_opener;
 };
 
@@ -495,8 +486,12 @@ void DragWindow(QWidget &window, QPoint pointer)
 void ReturnKeyboard(QWidget *opener, QWidget &box)
 {
     const QWidget *active = QApplication::activeWindow();
-    if (opener && opener != &box && opener->isVisible() && (!active || active == &box))
+    if (!opener || opener == &box || !opener->isVisible() || (active && active != &box))
+        return;
+    if (x11::IsInUse())
         new KeyboardReturn(*opener);
+    else
+        opener->activateWindow();
 }
 
 void BringToFront(QWidget &window)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -25,7 +26,7 @@ constexpr quint32 LongestProperty = 4096; // in words of four bytes
 constexpr int FrameAnswerMilliseconds = 500;
 constexpr int FramePollMicroseconds = 200;
 // Window managers refuse to let a program steal the focus, but obey a task bar.
-constexpr quint32 SentByTaskBar = 2;
+constexpr quint32 SentByProgram = 1, SentByTaskBar = 2;
 
 template <typename Reply>
 auto Owned(Reply *reply)
@@ -60,7 +61,8 @@ constexpr std::array AtomNames = {"UTF8_STRING",
                                   "_NET_REQUEST_FRAME_EXTENTS",
                                   "_NET_SUPPORTED",
                                   "_NET_WM_NAME",
-                                  "_NET_WM_SYNC_REQUEST_COUNTER"};
+                                  "_NET_WM_SYNC_REQUEST_COUNTER",
+                                  "_VANTRELL_TIME"};
 
 using AtomTable = std::map<std::string_view, xcb_atom_t>;
 
@@ -109,13 +111,15 @@ QList<quint32> Numbers(WindowId window, const char *name)
 }
 
 /// False when there is no window manager that knows the message.
-bool TellWindowManager(WindowId window, const char *message, quint32 argument = 0)
+bool TellWindowManager(WindowId window, const char *message,
+                       const std::array<quint32, 3> &arguments = {})
 {
-    const xcb_client_message_event_t event{.response_type = XCB_CLIENT_MESSAGE,
-                                           .format = 32,
-                                           .window = window,
-                                           .type = Atom(message),
-                                           .data = {.data32 = {argument}}};
+    const xcb_client_message_event_t event{
+        .response_type = XCB_CLIENT_MESSAGE,
+        .format = 32,
+        .window = window,
+        .type = Atom(message),
+        .data = {.data32 = {arguments[0], arguments[1], arguments[2]}}};
     if (!Numbers(Root(), "_NET_SUPPORTED").contains(event.type))
         return false;
     xcb_send_event(Connection(), false, Root(),
@@ -342,7 +346,35 @@ QList<TitledWindow> TitledWindows()
 void Activate(WindowId window)
 {
     if (IsInUse())
-        TellWindowManager(window, "_NET_ACTIVE_WINDOW", SentByTaskBar);
+        TellWindowManager(window, "_NET_ACTIVE_WINDOW", {SentByTaskBar});
+}
+
+void AskForTime(WindowId window)
+{
+    if (!IsInUse())
+        return;
+    // Appending nothing changes nothing but the time of the last change.
+    xcb_change_property(Connection(), XCB_PROP_MODE_APPEND, window, Atom("_VANTRELL_TIME"),
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(Connection());
+}
+
+std::optional<quint32> TimeAnswered(WindowId window, const void *event)
+{
+    const auto *change = static_cast<const xcb_property_notify_event_t *>(event);
+    if ((change->response_type & ~0x80) != XCB_PROPERTY_NOTIFY || change->window != window
+        || change->atom != Atom("_VANTRELL_TIME"))
+        return std::nullopt;
+    return change->time;
+}
+
+void RequestActivation(WindowId window, quint32 time)
+{
+    if (!IsInUse())
+        return;
+    const QWindow *focus = QGuiApplication::focusWindow();
+    TellWindowManager(window, "_NET_ACTIVE_WINDOW",
+                      {SentByProgram, time, focus ? quint32(focus->winId()) : 0});
 }
 
 void RepeatFocusIn()

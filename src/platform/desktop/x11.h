@@ -84,6 +84,17 @@ QList<TitledWindow> TitledWindows();
 /// Asks the window manager to restore a window, raise it and give it the focus.
 void Activate(WindowId window);
 
+/// Has the server say what time it is, the one way that X offers: in an event of the window that
+/// TimeAnswered() reads.
+void AskForTime(WindowId window);
+
+/// The time that a native event gives, if it is the answer to AskForTime() for the window.
+std::optional<quint32> TimeAnswered(WindowId window, const void *event);
+
+/// Asks the window manager, as a program, to give a window the focus for a user's action of that
+/// time.
+void RequestActivation(WindowId window, quint32 time);
+
 /// If one of our windows has the focus, tells Qt so once more.
 void RepeatFocusIn();
 
