@@ -123,6 +123,45 @@ private:
     xcb_atom_t m_extents = 0;
 };
 
+} // namespace
+
+// Reads the requests that the window manager gets to activate a window, whichever of the event
+// masks that programs use they are sent with.
+class ActivationWatch
+{
+public:
+    explicit ActivationWatch(const QString &display)
+        : m_server(xcb_connect(qPrintable(display), nullptr), &xcb_disconnect)
+    {
+        xcb_connection_t *server = m_server.get();
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
+        const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        if (xcb_request_check(server, xcb_change_window_attributes_checked(
+                                          server, m_root, XCB_CW_EVENT_MASK, &events)))
+            throw std::runtime_error("The screen does not report requests to activate.");
+        m_activate = AtomNamed(server, "_NET_ACTIVE_WINDOW");
+    }
+
+    const QList<xcb_window_t> &Requests()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_server.get())) {
+            const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == m_activate)
+                m_requests.append(message->window);
+            std::free(event);
+        }
+        return m_requests;
+    }
+
+private:
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_server;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_activate = 0;
+    QList<xcb_window_t> m_requests;
+};
+
+namespace {
+
 // One value of what xdotool prints for --shell.
 int ValueOf(const QString &name, const QString &output)
 {
@@ -152,6 +191,8 @@ User::User()
     m_program.setWorkingDirectory(Home().Path());
     m_program.setProcessChannelMode(QProcess::MergedChannels);
 }
+
+User::~User() = default;
 
 void User::Start(const QStringList &arguments)
 {
@@ -336,6 +377,18 @@ QStringList User::StackingOrder()
     for (const QString &id : ids.split(',', Qt::SkipEmptyParts))
         titles.append(Xdotool({"getwindowname", id.trimmed()}));
     return titles;
+}
+
+void User::NoteActivations()
+{
+    m_activations = std::make_unique<ActivationWatch>(m_desktop.Environment().value("DISPLAY"));
+}
+
+QString User::LastActivation()
+{
+    const QList<xcb_window_t> &windows = m_activations->Requests();
+    return windows.isEmpty() ? QString()
+                             : Xdotool({"getwindowname", QString::number(windows.last())});
 }
 
 QString User::Property(const QString &id, const QString &name) const

@@ -3,8 +3,11 @@
 #include "support/virtual_desktop.h"
 
 #include <functional>
+#include <memory>
 
 namespace vantrell {
+
+class ActivationWatch;
 
 /// What a window asks of the window manager.
 struct WindowRequests
@@ -26,6 +29,7 @@ class User
 {
 public:
     User();
+    ~User();
 
     const ScratchFolder &Home() const { return m_desktop.Home(); }
     /// Where the program and its settings lie.
@@ -73,6 +77,10 @@ public:
     WindowRequests RequestsOf(const QString &title);
     /// The titles of the windows that the window manager keeps, from the bottom of its stack.
     QStringList StackingOrder();
+    /// Notes from now on which windows the programs ask the window manager to activate.
+    void NoteActivations();
+    /// The title of the window asked for last since then; empty for none, or for one that is gone.
+    QString LastActivation();
 
 private:
     QString Xdotool(const QStringList &arguments) const;
@@ -85,6 +93,7 @@ private:
     VirtualDesktop m_desktop;
     ScratchFolder m_programFolder;
     ChildProcess m_program;
+    std::unique_ptr<ActivationWatch> m_activations;
 };
 
 } // namespace vantrell

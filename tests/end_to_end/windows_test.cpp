@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 namespace vantrell {
@@ -117,6 +119,51 @@ TEST_F(Journey, EachWindowOfTheDesignAsksForTheFrameOfWhatItIs)
     const WindowRequests canvas = m_user.RequestsOf(CanvasTitle);
     EXPECT_EQ(canvas.Type, "NORMAL");
     EXPECT_FALSE(canvas.FixedSize);
+}
+
+// Some window managers pass over the wizard as a box of its closes, for the topmost window with a
+// place in the task bar: the main window, which the wizard keeps disabled. The one here gives the
+// wizard the keyboard by itself, so what is seen is that the program asks for it too.
+TEST_F(Journey, TheWizardAsksForTheKeyboardBackAsEachOfItsBoxesCloses)
+{
+    WritePicture("red.bmp", Red);
+    const QString firstStep = "Numbering Wizard - 1/2 step ";
+    const QString secondStep = "Numbering Wizard - 2/2 step ";
+    const auto openSizeEditor = [this] {
+        const QPoint appearanceTab(58, 45);
+        const QPoint resizeButtonOfImage(273, 225);
+        m_user.Click(appearanceTab);
+        m_user.Click(resizeButtonOfImage);
+    };
+    const auto press = [this](const QString &keys) { return [this, keys] { m_user.Press(keys); }; };
+    struct Box
+    {
+        std::function<void()> Open;
+        QString Title;
+        std::function<void()> Close;
+        QString Wizard;
+    };
+    const Box boxes[] = {
+        {press("alt+e Return"), "Time delay in seconds", press("Escape"), firstStep},
+        {press("alt+t Return"), "Open", press("Escape"), firstStep},
+        {press("alt+i Return"), "Open", [this] { m_user.Type("red.bmp\n"); }, secondStep},
+        {openSizeEditor, "", press("Escape"), secondStep},
+        {openSizeEditor, "", press("Return"), secondStep},
+    };
+    StartEmpty();
+    m_user.ClickScreen({700, 500});
+    m_user.AwaitWindow(firstStep);
+    m_user.NoteActivations();
+    for (const Box &box : boxes) {
+        box.Open();
+        m_user.AwaitWindow(box.Title);
+        box.Close();
+        m_user.AwaitWindow(box.Wizard);
+        m_user.Await("a request for the wizard once \"" + box.Title + "\" has closed",
+                     [&] { return m_user.LastActivation() == box.Wizard; });
+    }
+    m_user.Press("Escape");
+    m_user.AwaitWindow(Untitled);
 }
 
 TEST_F(Journey, EachWindowOfAShowAsksForTheFrameOfWhatItIs)
