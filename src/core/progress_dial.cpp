@@ -7,6 +7,7 @@
 #include "platform/desktop/windows.h"
 #include "platform/desktop/x11.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 
@@ -31,8 +32,9 @@ QLineF NeedleAt(double percent)
 }
 
 ProgressDial::ProgressDial(QWidget &owner, const QString &label)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_label(label),
-      m_face(ArtPicture("dial"))
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
+      m_opener(QApplication::activeWindow() ? QApplication::activeWindow() : &owner),
+      m_label(label), m_face(ArtPicture("dial"))
 {
     setObjectName("Percent");
     setAccessibleName(label);
@@ -51,6 +53,7 @@ ProgressDial::~ProgressDial()
     // window manager has shown it, no window would count as active and no shortcut would work.
     hide();
     x11::RepeatFocusIn();
+    ReturnKeyboard(m_opener, *this);
 }
 
 void ProgressDial::ShowProgress(double percent)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace vantrell {
@@ -31,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QPointer<QWidget> m_opener;
     QString m_label;
     QPixmap m_face;
     double m_percent = 0;
