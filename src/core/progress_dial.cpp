@@ -7,7 +7,6 @@
 #include "platform/desktop/windows.h"
 #include "platform/desktop/x11.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 
@@ -32,8 +31,7 @@ QLineF NeedleAt(double percent)
 }
 
 ProgressDial::ProgressDial(QWidget &owner, const QString &label)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
-      m_opener(QApplication::activeWindow() ? QApplication::activeWindow() : &owner),
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_opener(OpenerOfBox(&owner)),
       m_label(label), m_face(ArtPicture("dial"))
 {
     setObjectName("Percent");

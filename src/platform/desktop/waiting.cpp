@@ -2,7 +2,7 @@
 
 #include "platform/desktop/windows.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -90,9 +90,7 @@ int RunModal(QDialog &dialog, const std::stop_token &stop)
     CenterWhileAppearing centering;
     if (!dialog.testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog *>(owner))
         dialog.installEventFilter(&centering);
-    // The box's owner, where the keyboard is on its way between two windows.
-    QWidget *active = QApplication::activeWindow();
-    const QPointer<QWidget> opener = active ? active : owner;
+    const QPointer<QWidget> opener = OpenerOfBox(owner);
     const std::stop_callback onStop(stop, [&dialog] { dialog.reject(); });
     const int result = dialog.exec();
     // What comes after a stop is for the one who stopped it to say.

@@ -483,6 +483,12 @@ void DragWindow(QWidget &window, QPoint pointer)
     new WindowDrag(window, pointer);
 }
 
+QWidget *OpenerOfBox(QWidget *owner)
+{
+    QWidget *active = QApplication::activeWindow();
+    return active ? active : owner;
+}
+
 void ReturnKeyboard(QWidget *opener, QWidget &box)
 {
     const QWidget *active = QApplication::activeWindow();

@@ -68,6 +68,10 @@ void SetOuterRectangle(QWidget &window, const QRect &rectangle);
 /// position of the press, as the event gives it.
 void DragWindow(QWidget &window, QPoint pointer);
 
+/// The window that a box about to open is to give the keyboard back to: the one that has it, or the
+/// box's owner while the keyboard is on its way between two windows.
+QWidget *OpenerOfBox(QWidget *owner);
+
 /// Gives the keyboard back to the window that had it as a box opened, once the box has closed with
 /// the keyboard in it. Left to choose, a window manager may give it to another window, even to one
 /// that is disabled while the box's opener is open.
