@@ -12,8 +12,12 @@ set(VANTRELL_EXEC "\"${quoted}\"")
 # A plain string, in which only the backslash is escaped.
 string(REPLACE "\\" "\\\\" VANTRELL_TRY_EXEC "${program}")
 
-configure_file(${VANTRELL_ENTRY} ${VANTRELL_SCRATCH}/vantrell.desktop @ONLY)
-file(INSTALL ${VANTRELL_SCRATCH}/vantrell.desktop DESTINATION "$ENV{DESTDIR}${prefix}/share/applications")
+# A draft of its own for each destination, since installs under other prefixes may run at once.
+string(MD5 destination "$ENV{DESTDIR}${prefix}")
+set(draft ${VANTRELL_SCRATCH}/entries/${destination}/vantrell.desktop)
+configure_file(${VANTRELL_ENTRY} ${draft} @ONLY)
+file(INSTALL ${draft} DESTINATION "$ENV{DESTDIR}${prefix}/share/applications")
+file(REMOVE_RECURSE ${VANTRELL_SCRATCH}/entries/${destination})
 
 if("$ENV{DESTDIR}" STREQUAL "")
     find_program(update_mime update-mime-database)
