@@ -71,9 +71,7 @@ void MainWindow::LayOut(bool compact)
 
     const QSize tools(m_toolBar->width(), m_toolBar->sizeHint().height());
     const QSize outer = compact ? CompactSize : ToTwips(tools) + AroundToolBar;
-    // A window of a fixed size gets a thinner frame, so it is fixed before that is measured.
-    FixClientSize(*this, outer);
-    FixClientSize(*this, outer - FrameSize(*this));
+    FixOuterSize(*this, outer);
     SetOuterRectangle(*this, {ScreenRectangle().topLeft(), outer});
 }
 

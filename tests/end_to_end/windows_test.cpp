@@ -282,23 +282,29 @@ TEST_F(Journey, TheCanvasTakesTheProjectsSizeAtEveryStartAndASaveKeepsIt)
 }
 
 // Some window managers tell a window its frame only once they have put it on the screen.
-TEST_F(Journey, TheCanvasHasItsSizeWithItsFrameAlsoWhereTheFrameIsToldOnlyOnTheScreen)
+TEST_F(Journey, TheWindowsHaveTheirSizesWithTheirFramesAlsoWhereTheFrameIsToldOnlyOnTheScreen)
 {
+    StartEmpty();
+    const QRect mainWindow = m_user.OuterRectangleOf(Untitled);
+    Exit();
     m_user.WithholdFrameRequests();
-    const auto awaitCanvasAt = [this](const QRect &outer) {
-        m_user.Await(QString("the canvas at %1, %2, %3 x %4 with its frame")
+    const auto awaitAt = [this](const QString &title, const QRect &outer) {
+        m_user.Await(QString("\"%1\" at %2, %3, %4 x %5 with its frame")
+                         .arg(title)
                          .arg(outer.x())
                          .arg(outer.y())
                          .arg(outer.width())
                          .arg(outer.height()),
-                     [&] { return m_user.OuterRectangleOf(CanvasTitle) == outer; });
+                     [&] { return m_user.OuterRectangleOf(title) == outer; });
     };
+    const auto awaitCanvasAt = [&](const QRect &outer) { awaitAt(CanvasTitle, outer); };
     WriteFile(m_user.Installation().Path("velto.ini"),
               "[SIZE]\r\nvelto_Top=1500\r\nvelto_Left=1500\r\nvelto_Width=9000\r\n"
               "velto_Height=6000\r\n");
     for (int start = 1; start <= 3; ++start) {
         StartEmpty();
         awaitCanvasAt({100, 100, 600, 400});
+        awaitAt(Untitled, mainWindow);
         Exit();
     }
 

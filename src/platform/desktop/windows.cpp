@@ -233,6 +233,8 @@ std::optional<QMargins> MeasuredFrameMargins(QWidget &window)
     return std::nullopt;
 }
 
+constexpr char FixedOuterSize[] = "vantrellFixedOuterSize";
+
 struct Frame
 {
     QMargins Margins;
@@ -300,8 +302,11 @@ private:
         deleteLater();
         // A window manager does not move a maximised window, whose frame is the screen's edge.
         constexpr Qt::WindowStates Filling = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (*frame != m_frame && !(m_window.windowState() & Filling))
-            SetOuterRectangle(m_window, m_outer);
+        if (*frame == m_frame || (m_window.windowState() & Filling))
+            return;
+        if (const QVariant size = m_window.property(FixedOuterSize); size.isValid())
+            FixClientSize(m_window, size.toSize() - ToTwips(QSize(0, 0).grownBy(*frame)));
+        SetOuterRectangle(m_window, m_outer);
     }
 
     QWidget &m_window;
@@ -534,6 +539,14 @@ void FixClientSize(QWidget &window, QSize size)
     if (window.hasHeightForWidth())
         pixels = pixels.expandedTo({0, window.layout()->minimumHeightForWidth(pixels.width())});
     window.setFixedSize(pixels);
+}
+
+void FixOuterSize(QWidget &window, QSize size)
+{
+    // A window of a fixed size gets a thinner frame, so it is fixed before that is measured.
+    FixClientSize(window, size);
+    FixClientSize(window, size - FrameSize(window));
+    window.setProperty(FixedOuterSize, size);
 }
 
 void OmitMinimiseAndMaximise(QWidget &window, CloseBox closeBox)

@@ -92,6 +92,10 @@ void LeaveBlackToDesktop(QWidget &window);
 /// Gives a window a fixed client size, grown where its layout needs more room.
 void FixClientSize(QWidget &window, QSize size);
 
+/// Fixes a window's size with its frame, as far as its layout allows. Where the window manager
+/// tells the frame only once the window is on the screen, SetOuterRectangle() fixes it again then.
+void FixOuterSize(QWidget &window, QSize size);
+
 enum class CloseBox { Shown, Hidden };
 
 /// Makes a window a dialog with a caption bar but neither a minimise nor a maximise box. Its edges
