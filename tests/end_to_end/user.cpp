@@ -59,20 +59,34 @@ xcb_atom_t AtomNamed(xcb_connection_t *server, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+xcb_window_t RootOf(xcb_connection_t *server)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
+}
+
+// A connection of the test's own that hears of those events of the root window; checked, so that
+// the server has taken it before the program starts.
+Connection WatchingRoot(const QString &display, quint32 events, const std::string &what)
+{
+    Connection server(xcb_connect(qPrintable(display), nullptr), &xcb_disconnect);
+    if (xcb_request_check(server.get(),
+                          xcb_change_window_attributes_checked(server.get(), RootOf(server.get()),
+                                                               XCB_CW_EVENT_MASK, &events)))
+        throw std::runtime_error("The screen does not report " + what + '.');
+    return server;
+}
+
 // Sees the frames that the window manager maps, and waits for it to take up what it was asked.
 class FrameWatch
 {
 public:
     explicit FrameWatch(const QString &display)
-        : m_server(xcb_connect(qPrintable(display), nullptr), &xcb_disconnect)
+        : m_server(WatchingRoot(display, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, "new windows")),
+          m_root(RootOf(m_server.get()))
     {
         xcb_connection_t *server = m_server.get();
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
-        const quint32 events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        // Checked, so that the server has taken it before the program starts.
-        if (xcb_request_check(server, xcb_change_window_attributes_checked(
-                                          server, m_root, XCB_CW_EVENT_MASK, &events)))
-            throw std::runtime_error("The screen does not report new windows.");
         m_probe = xcb_generate_id(server);
         const quint32 probeEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(server, XCB_COPY_FROM_PARENT, m_probe, m_root, 0, 0, 1, 1, 0,
@@ -116,7 +130,7 @@ public:
     }
 
 private:
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_server;
+    Connection m_server;
     xcb_window_t m_root = 0;
     xcb_window_t m_probe = 0;
     xcb_atom_t m_request = 0;
@@ -131,16 +145,11 @@ class ActivationWatch
 {
 public:
     explicit ActivationWatch(const QString &display)
-        : m_server(xcb_connect(qPrintable(display), nullptr), &xcb_disconnect)
-    {
-        xcb_connection_t *server = m_server.get();
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(server)).data->root;
-        const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        if (xcb_request_check(server, xcb_change_window_attributes_checked(
-                                          server, m_root, XCB_CW_EVENT_MASK, &events)))
-            throw std::runtime_error("The screen does not report requests to activate.");
-        m_activate = AtomNamed(server, "_NET_ACTIVE_WINDOW");
-    }
+        : m_server(WatchingRoot(
+            display, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            "requests to activate")),
+          m_activate(AtomNamed(m_server.get(), "_NET_ACTIVE_WINDOW"))
+    {}
 
     const QList<xcb_window_t> &Requests()
     {
@@ -154,8 +163,7 @@ public:
     }
 
 private:
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_server;
-    xcb_window_t m_root = 0;
+    Connection m_server;
     xcb_atom_t m_activate = 0;
     QList<xcb_window_t> m_requests;
 };
