@@ -490,8 +490,7 @@ void DragWindow(QWidget &window, QPoint pointer)
 
 QWidget *OpenerOfBox(QWidget *owner)
 {
-    QWidget *active = QApplication::activeWindow();
-    return active ? active : owner;
+    return owner ? owner : QApplication::activeWindow();
 }
 
 void ReturnKeyboard(QWidget *opener, QWidget &box)

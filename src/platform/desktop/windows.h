@@ -68,8 +68,9 @@ void SetOuterRectangle(QWidget &window, const QRect &rectangle);
 /// position of the press, as the event gives it.
 void DragWindow(QWidget &window, QPoint pointer);
 
-/// The window that a box about to open is to give the keyboard back to: the one that has it, or the
-/// box's owner while the keyboard is on its way between two windows.
+/// The window that a box about to open is to give the keyboard back to: its owner, which the window
+/// manager keeps it above, as the window under a show's box is the main window and not the player;
+/// without one, the window that has the keyboard.
 QWidget *OpenerOfBox(QWidget *owner);
 
 /// Gives the keyboard back to the window that had it as a box opened, once the box has closed with
