@@ -25,7 +25,6 @@ class LayoutEditor : public QObject
 public:
     LayoutEditor(QWidget &screen, Project &project);
 
-    bool IsUnderWay() const { return m_edit.has_value(); }
     void Begin(Element &element, QWidget &under, const QMouseEvent &event);
     /// Takes a mouse event on the screen or on one of its elements. True when it belongs to the
     /// edit under way.
