@@ -3,7 +3,6 @@
 #include "platform/desktop/twips.h"
 #include "platform/desktop/x11.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLayout>
@@ -193,31 +192,27 @@ private:
 // from after the closing. Meanwhile the window manager may have given it to a window of its own
 // choice, which a request of an earlier time could not overrule: some pass over a dialog, as the
 // opener may be, for the topmost window that has a place in the task bar.
-class KeyboardReturn : public QObject, public QAbstractNativeEventFilter
+class KeyboardReturn : public QObject
 {
 public:
-    explicit KeyboardReturn(QWidget &opener) : QObject(&opener), m_opener(opener)
+    explicit KeyboardReturn(QWidget &opener)
+        : QObject(&opener), m_opener(opener),
+          m_answer(opener.winId(), x11::TimeProperty, [this](quint32 time) { Ask(time); })
     {
-        qApp->installNativeEventFilter(this);
         x11::AskForTime(opener.winId());
     }
 
-    ~KeyboardReturn() override { qApp->removeNativeEventFilter(this); }
-
-    bool nativeEventFilter(const QByteArray &, void *event, qintptr *) override
+private:
+    void Ask(quint32 time)
     {
-        const auto time = x11::TimeAnswered(m_opener.winId(), event);
-        if (!time)
-            return false;
         // A box that opened meanwhile keeps the keyboard.
         if (m_opener.isVisible() && !QApplication::activeModalWidget())
-            x11::RequestActivation(m_opener.winId(), *time);
+            x11::RequestActivation(m_opener.winId(), time);
         deleteLater();
-        return false;
     }
 
-private:
     QWidget &m_opener;
+    x11::PropertyWatch m_answer;
 };
 
 // None while the window manager has yet to tell it.
@@ -269,7 +264,7 @@ public:
 
     PlacementOnceFramed(QWidget &window, const QRect &outer, const QMargins &frame)
         : QObject(&window), m_window(window), m_outer(outer), m_frame(frame),
-          m_watch(window.winId(), [this] { CheckSoon(); })
+          m_watch(window.winId(), "_NET_FRAME_EXTENTS", [this](quint32) { CheckSoon(); })
     {
         setObjectName(Name);
         NativeWindow(window)->installEventFilter(this);
@@ -312,7 +307,7 @@ private:
     QWidget &m_window;
     QRect m_outer;
     QMargins m_frame;
-    x11::FrameExtentsWatch m_watch;
+    x11::PropertyWatch m_watch;
 };
 
 bool IsShownWindow(const QWindow &window)

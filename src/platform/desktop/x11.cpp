@@ -62,7 +62,7 @@ constexpr std::array AtomNames = {"UTF8_STRING",
                                   "_NET_SUPPORTED",
                                   "_NET_WM_NAME",
                                   "_NET_WM_SYNC_REQUEST_COUNTER",
-                                  "_VANTRELL_TIME"};
+                                  TimeProperty};
 
 using AtomTable = std::map<std::string_view, xcb_atom_t>;
 
@@ -303,20 +303,21 @@ bool TellsFrameExtents()
     return IsInUse() && Numbers(Root(), "_NET_SUPPORTED").contains(Atom("_NET_FRAME_EXTENTS"));
 }
 
-FrameExtentsWatch::FrameExtentsWatch(WindowId window, std::function<void()> changed)
-    : m_window(window), m_changed(std::move(changed))
+PropertyWatch::PropertyWatch(WindowId window, const char *property,
+                             std::function<void(quint32)> changed)
+    : m_window(window), m_property(IsInUse() ? Atom(property) : 0), m_changed(std::move(changed))
 {
     if (IsInUse())
         QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-FrameExtentsWatch::~FrameExtentsWatch()
+PropertyWatch::~PropertyWatch()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+bool PropertyWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -325,8 +326,8 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *mes
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    if (change->window == m_window && change->atom == Atom("_NET_FRAME_EXTENTS"))
-        m_changed();
+    if (change->window == m_window && change->atom == m_property)
+        m_changed(change->time);
     return false;
 }
 
@@ -354,18 +355,9 @@ void AskForTime(WindowId window)
     if (!IsInUse())
         return;
     // Appending nothing changes nothing but the time of the last change.
-    xcb_change_property(Connection(), XCB_PROP_MODE_APPEND, window, Atom("_VANTRELL_TIME"),
+    xcb_change_property(Connection(), XCB_PROP_MODE_APPEND, window, Atom(TimeProperty),
                         XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(Connection());
-}
-
-std::optional<quint32> TimeAnswered(WindowId window, const void *event)
-{
-    const auto *change = static_cast<const xcb_property_notify_event_t *>(event);
-    if ((change->response_type & ~0x80) != XCB_PROPERTY_NOTIFY || change->window != window
-        || change->atom != Atom("_VANTRELL_TIME"))
-        return std::nullopt;
-    return change->time;
 }
 
 void RequestActivation(WindowId window, quint32 time)

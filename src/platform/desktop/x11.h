@@ -58,20 +58,22 @@ void AskFrameExtents(WindowId window);
 /// Whether the window manager tells each window that it frames what the frame adds to it.
 bool TellsFrameExtents();
 
-/// Calls back whenever the window manager tells a window its frame anew, for as long as it lives.
-class FrameExtentsWatch : public QAbstractNativeEventFilter
+/// Calls back, with the server's time of it, whenever a property of a window changes, for as long
+/// as it lives. The window manager sets "_NET_FRAME_EXTENTS" whenever it tells a window its frame.
+class PropertyWatch : public QAbstractNativeEventFilter
 {
 public:
-    FrameExtentsWatch(WindowId window, std::function<void()> changed);
-    ~FrameExtentsWatch() override;
-    FrameExtentsWatch(const FrameExtentsWatch &) = delete;
-    FrameExtentsWatch &operator=(const FrameExtentsWatch &) = delete;
+    PropertyWatch(WindowId window, const char *property, std::function<void(quint32)> changed);
+    ~PropertyWatch() override;
+    PropertyWatch(const PropertyWatch &) = delete;
+    PropertyWatch &operator=(const PropertyWatch &) = delete;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     WindowId m_window;
-    std::function<void()> m_changed;
+    quint32 m_property;
+    std::function<void(quint32)> m_changed;
 };
 
 /// The windows that the window manager keeps, from the bottom of its stack to the top; empty
@@ -84,12 +86,12 @@ QList<TitledWindow> TitledWindows();
 /// Asks the window manager to restore a window, raise it and give it the focus.
 void Activate(WindowId window);
 
-/// Has the server say what time it is, the one way that X offers: in an event of the window that
-/// TimeAnswered() reads.
-void AskForTime(WindowId window);
+/// The window's property that AskForTime() changes.
+inline constexpr char TimeProperty[] = "_VANTRELL_TIME";
 
-/// The time that a native event gives, if it is the answer to AskForTime() for the window.
-std::optional<quint32> TimeAnswered(WindowId window, const void *event);
+/// Has the server say what time it is, the one way that X offers: as the time of a change of the
+/// window's TimeProperty, which a PropertyWatch hears of.
+void AskForTime(WindowId window);
 
 /// Asks the window manager, as a program, to give a window the focus for a user's action of that
 /// time.
